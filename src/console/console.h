@@ -1,0 +1,45 @@
+// The console as the rest of the program uses it: where text, line ends and
+// the bell go (the screen, or a redirected standard output), and the state
+// that lives for the whole run.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/screen.h"
+#include "platform/platform.h"
+
+namespace placegen {
+
+struct EndingAction {
+  void (*action)(void*) = nullptr;
+  void* context = nullptr;
+};
+
+struct Console {
+  Platform* platform = nullptr;
+  Screen screen;
+  bool stdinIsConsole = false;
+  bool stdoutIsConsole = false;
+  bool hasScreen = false;
+  // Both standard streams are the console: only then does an ending that
+  // is not the normal one wait for a key.
+  bool consoleAttached = false;
+  std::array<EndingAction, 4> endingActions{};
+  int endingActionCount = 0;
+};
+
+// Finds out once what the standard streams are and takes over the screen.
+void startConsole(Console& console, Platform& platform);
+
+// Text at the cursor: on the screen, or to a redirected standard output.
+void writeText(Console& console, std::string_view text);
+// A line end: next row on the screen, 13 10 on a redirected output.
+void writeLineEnd(Console& console);
+void writeBell(Console& console);
+// Clears the console screen; nothing reaches a redirected output.
+void clearConsoleScreen(Console& console);
+// Everything written so far reaches the screen and standard output.
+void flushConsole(Console& console);
+
+}  // namespace placegen

@@ -1,0 +1,40 @@
+// A typed decimal number turned into a double the way the answer reader forms
+// it: the exact value of significand x 10^exponent is first rounded to a 64-bit
+// significand (extended precision, ties to even), and that intermediate is then
+// rounded to the nearest double (ties to even, subnormals included). Two
+// roundings: the result can differ from rounding the exact value straight to a
+// double.
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+
+namespace placegen {
+
+// The reader keeps 18 significant digits, so every significand is below this.
+inline constexpr std::uint64_t kDecimalSignificandLimit = 1'000'000'000'000'000'000;
+
+struct DecimalValue {
+  bool overflow = false;  // the 64-bit intermediate is at or above the largest finite double
+  double magnitude = 0;   // non-negative; 0 when overflow is set
+};
+
+// Integer arithmetic only, so the same on every platform. significand below
+// kDecimalSignificandLimit; any decimalExponent.
+DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent);
+
+#if LDBL_MANT_DIG == 64
+// Powers of ten up to 10^27 (5^27 < 2^64) are held exactly in a long double
+// with a 64-bit significand, and so is every significand; one multiplication or
+// division then makes the first rounding, and the conversion to double the
+// second. Agrees with roundDecimalExactly.
+inline constexpr int kExtendedPowerMax = 27;
+
+// |decimalExponent| <= kExtendedPowerMax.
+DecimalValue roundDecimalExtended(std::uint64_t significand, int decimalExponent);
+#endif
+
+// The extended path where it applies, the exact path elsewhere.
+DecimalValue roundDecimal(std::uint64_t significand, int decimalExponent);
+
+}  // namespace placegen

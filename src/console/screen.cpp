@@ -1,0 +1,262 @@
+#include "console/screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace placegen {
+
+namespace {
+
+// Control sequences, all of them here.
+constexpr std::string_view kClearAll = "\x1b[H\x1b[2J";
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";
+constexpr std::string_view kSaveCursor = "\x1b" "7";
+constexpr std::string_view kRestoreCursor = "\x1b" "8";
+constexpr std::string_view kEraseLine = "\x1b[2K";
+
+// Code page 437: what each byte looks like on the console, as UTF-8.
+constexpr std::array<std::string_view, 32> kControlGlyphs = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
+constexpr std::array<std::string_view, 128> kHighGlyphs = {
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0"};
+
+constexpr std::string_view kAsciiGlyphs =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+// The function-key label line: ten labels, eight columns each.
+constexpr int kLabelCount = 10;
+constexpr int kLabelWidth = 8;
+
+unsigned char& cell(Screen& screen, int row, int column) {
+  return screen.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.columns) +
+                      static_cast<std::size_t>(column)];
+}
+
+void appendCursorMove(Screen& screen, int row, int column) {
+  char buffer[32];
+  const int length = std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row + 1, column + 1);
+  screen.pending.append(buffer, static_cast<std::size_t>(length));
+  screen.terminalRow = row;
+  screen.terminalColumn = column;
+}
+
+void appendGlyph(Screen& screen, unsigned char byte) {
+  if (screen.utf8) {
+    screen.pending += glyphFor(byte);
+  } else {
+    // Without UTF-8 only plain ASCII can be shown as it is.
+    screen.pending += (byte >= 32 && byte < 127) ? static_cast<char>(byte) : '?';
+  }
+}
+
+void appendScrollRegion(Screen& screen) {
+  // The bottom row stays out of the scrolling region; setting the region
+  // homes the terminal's cursor.
+  char buffer[32];
+  const int length = std::snprintf(buffer, sizeof buffer, "\x1b[1;%dr", std::max(1, screen.rows - 1));
+  screen.pending.append(buffer, static_cast<std::size_t>(length));
+  screen.terminalRow = 0;
+  screen.terminalColumn = 0;
+}
+
+void scrollTextArea(Screen& screen) {
+  const int last = lastTextRow(screen);
+  const auto width = static_cast<std::size_t>(screen.columns);
+  std::copy(screen.cells.begin() + static_cast<std::ptrdiff_t>(width),
+            screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last + 1)),
+            screen.cells.begin());
+  std::fill_n(screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last)),
+              width, ' ');
+  ++screen.scrolls;
+  if (screen.started) {
+    // A line feed on the bottom margin scrolls the region by one row.
+    appendCursorMove(screen, last, 0);
+    screen.pending += '\n';
+  }
+}
+
+void moveDownOneRow(Screen& screen) {
+  if (screen.cursorRow >= lastTextRow(screen)) {
+    scrollTextArea(screen);
+    screen.cursorRow = lastTextRow(screen);
+  } else {
+    ++screen.cursorRow;
+  }
+}
+
+void drawLabelLine(Screen& screen) {
+  const int bottom = screen.rows - 1;
+  std::string line(static_cast<std::size_t>(screen.columns), ' ');
+  if (screen.labelsShown) {
+    for (int label = 1; label <= kLabelCount; ++label) {
+      const std::string number = std::to_string(label);
+      const auto at = static_cast<std::size_t>((label - 1) * kLabelWidth);
+      if (at + number.size() <= line.size()) line.replace(at, number.size(), number);
+    }
+  }
+  for (int column = 0; column < screen.columns; ++column) {
+    cell(screen, bottom, column) = static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
+  }
+  appendCursorMove(screen, bottom, 0);
+  screen.pending += kEraseLine;
+  std::string_view shown(line);
+  shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
+  // Writing the last column would leave the terminal waiting to wrap; the
+  // label line never needs it.
+  if (static_cast<int>(shown.size()) >= screen.columns) shown = shown.substr(0, shown.size() - 1);
+  screen.pending += shown;
+  screen.terminalColumn = static_cast<int>(shown.size());
+}
+
+}  // namespace
+
+std::string_view glyphFor(unsigned char byte) {
+  if (byte < 32) return kControlGlyphs[byte];
+  if (byte == 127) return "⌂";
+  if (byte >= 128) return kHighGlyphs[byte - 128];
+  return kAsciiGlyphs.substr(byte - 32, 1);
+}
+
+void startScreen(Screen& screen, Platform& platform) {
+  screen.platform = &platform;
+  const ScreenSize size = platform.screenSize();
+  screen.rows = std::max(2, size.rows);
+  screen.columns = std::max(1, size.columns);
+  screen.cells.assign(static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns), ' ');
+  screen.cursorRow = lastTextRow(screen);
+  screen.cursorColumn = 0;
+  screen.utf8 = platform.terminalUsesUtf8();
+}
+
+void clearScreen(Screen& screen) {
+  refreshScreenSize(screen);
+  if (!screen.started) {
+    screen.started = true;
+    appendScrollRegion(screen);
+  }
+  std::fill(screen.cells.begin(), screen.cells.end(), ' ');
+  screen.pending += kClearAll;
+  screen.terminalRow = 0;
+  screen.terminalColumn = 0;
+  if (screen.labelsShown) drawLabelLine(screen);
+  screen.cursorRow = 0;
+  screen.cursorColumn = 0;
+}
+
+void putText(Screen& screen, std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    cell(screen, screen.cursorRow, screen.cursorColumn) = byte;
+    if (screen.started && (screen.terminalRow != screen.cursorRow ||
+                           screen.terminalColumn != screen.cursorColumn)) {
+      appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
+    }
+    appendGlyph(screen, byte);
+    ++screen.terminalColumn;
+    if (++screen.cursorColumn == screen.columns) {
+      // The console moves on at once after the last column; the terminal
+      // would wait for the next character, so its cursor counts as unknown.
+      screen.cursorColumn = 0;
+      screen.terminalColumn = -1;
+      if (!screen.started) {
+        if (screen.cursorRow < lastTextRow(screen)) ++screen.cursorRow;
+      } else {
+        moveDownOneRow(screen);
+      }
+    }
+  }
+}
+
+void putLineEnd(Screen& screen) {
+  if (!screen.started) {
+    screen.pending += "\r\n";
+    screen.cursorColumn = 0;
+    if (screen.cursorRow < lastTextRow(screen)) ++screen.cursorRow;
+    return;
+  }
+  screen.cursorColumn = 0;
+  moveDownOneRow(screen);
+}
+
+void setCursor(Screen& screen, int row, int column) {
+  screen.cursorRow = std::clamp(row, 0, lastTextRow(screen));
+  screen.cursorColumn = std::clamp(column, 0, screen.columns - 1);
+}
+
+void ringBell(Screen& screen) { screen.pending += '\a'; }
+
+void toggleLabelLine(Screen& screen) {
+  screen.labelsShown = !screen.labelsShown;
+  if (screen.started) drawLabelLine(screen);
+}
+
+void refreshScreenSize(Screen& screen) {
+  if (screen.platform == nullptr) return;
+  const ScreenSize size = screen.platform->screenSize();
+  const int rows = std::max(2, size.rows);
+  const int columns = std::max(1, size.columns);
+  if (rows == screen.rows && columns == screen.columns) return;
+  std::vector<unsigned char> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
+  for (int row = 0; row < std::min(rows, screen.rows) - 1; ++row) {
+    for (int column = 0; column < std::min(columns, screen.columns); ++column) {
+      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] =
+          cell(screen, row, column);
+    }
+  }
+  screen.cells = std::move(cells);
+  screen.rows = rows;
+  screen.columns = columns;
+  screen.cursorRow = std::min(screen.cursorRow, lastTextRow(screen));
+  screen.cursorColumn = std::min(screen.cursorColumn, columns - 1);
+  if (screen.started) {
+    appendScrollRegion(screen);
+    drawLabelLine(screen);
+  }
+}
+
+void flushScreen(Screen& screen) {
+  if (screen.started &&
+      (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
+    appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
+  }
+  if (screen.pending.empty() || screen.platform == nullptr) return;
+  screen.platform->writeTerminal(screen.pending);
+  screen.pending.clear();
+}
+
+void releaseScreen(Screen& screen) {
+  if (screen.started) {
+    flushScreen(screen);
+    screen.pending += kSaveCursor;
+    screen.pending += kWholeScreenRegion;
+    screen.pending += kRestoreCursor;
+    screen.terminalRow = screen.terminalColumn = -1;
+  }
+  if (screen.platform != nullptr && !screen.pending.empty()) {
+    screen.platform->writeTerminal(screen.pending);
+    screen.pending.clear();
+  }
+}
+
+unsigned char cellAt(const Screen& screen, int row, int column) {
+  return screen.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.columns) +
+                      static_cast<std::size_t>(column)];
+}
+
+std::string rowText(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 0; column < screen.columns; ++column) text += static_cast<char>(cellAt(screen, row, column));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace placegen

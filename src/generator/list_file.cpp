@@ -1,0 +1,167 @@
+#include "generator/list_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/number_text.h"
+#include "console/run_ending.h"
+
+namespace placegen {
+
+namespace {
+
+constexpr std::string_view kLineStart = "Derelict      ";
+constexpr std::string_view kLineEnd = ",0\r\n";
+// Five numeric items of at most 13 bytes and a blank each, with their commas.
+constexpr std::size_t kNumbersMax = 5 * (1 + kNumberTextMax + 1);
+
+// When the file fails, which report the user sees. One table for the whole
+// file; the step decides the rows that differ.
+enum class FileStep { Open, Create, WriteOut, Close };
+
+FatalError fileFailure(FileStep step, int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return FatalError::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return FatalError::TooManyFiles;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      // Creating: the folder has no room for the entry. Writing: the medium
+      // is full.
+      return step == FileStep::Create ? FatalError::TooManyFiles : FatalError::DiskFull;
+    case EROFS:
+    case ETXTBSY:
+    case EAGAIN:
+    case EDEADLK:
+      // A write-protected medium, or the file held or locked by another
+      // process.
+      return FatalError::PermissionDenied;
+    case EIO:
+      return FatalError::DeviceIoError;
+    case ENXIO:
+    case ENODEV:
+      return FatalError::DeviceUnavailable;
+    case ENOMEM:
+      return step == FileStep::Open || step == FileStep::Create ? FatalError::OutOfMemory
+                                                               : FatalError::PathFileAccessError;
+    default:
+      // EACCES, EPERM, EISDIR, ELOOP, ENAMETOOLONG and anything else.
+      return FatalError::PathFileAccessError;
+  }
+}
+
+void failOpening(FileStep step, int error) {
+  raiseFatalError(fileFailure(step, error), FailureSite::OpenListFile);
+}
+
+// Releases the file's state and raises the failure; the ending then finds
+// nothing left to close.
+[[noreturn]] void failAndRelease(ListFile& file, FatalError error, FailureSite site) {
+  file.platform->closeFile(file.handle);
+  file.open = false;
+  file.handle = -1;
+  file.count = 0;
+  raiseFatalError(error, site);
+}
+
+void writeOut(ListFile& file, FailureSite site) {
+  if (file.pendingCut) {
+    file.pendingCut = false;
+    const int error = file.platform->truncateFile(file.handle);
+    // A file that cannot be cut at all (a terminal, a pipe) has nothing to lose.
+    if (error != 0 && error != EINVAL) raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
+  }
+  const std::size_t count = file.count;
+  file.count = 0;
+  if (count == 0) return;
+  std::size_t stored = 0;
+  const int error = file.platform->writeFile(file.handle, file.block.data(), count, stored);
+  if (stored == count && error == 0) return;
+  const FatalError failure = (error == 0) ? FatalError::DiskFull : fileFailure(FileStep::WriteOut, error);
+  if (failure == FatalError::DiskFull) failAndRelease(file, failure, site);
+  raiseFatalError(failure, site);
+}
+
+void storeBytes(ListFile& file, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    if (file.count == kListBlockSize) writeOut(file, FailureSite::WriteRecord);
+    const std::size_t room = kListBlockSize - file.count;
+    const std::size_t part = length < room ? length : room;
+    std::memcpy(file.block.data() + file.count, bytes, part);
+    file.count += part;
+    bytes += part;
+    length -= part;
+  }
+}
+
+char* append(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* appendItem(char* out, float value) {
+  *out++ = ',';
+  out += formatNumberText(value, out);
+  *out++ = ' ';
+  return out;
+}
+
+// The five numeric items, each after its comma, then ",0" and the line end.
+char* appendNumbers(const DerelictRecord& record, char* out) {
+  for (const float value : {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {
+    out = appendItem(out, value);
+  }
+  return append(out, kLineEnd);
+}
+
+}  // namespace
+
+void openListFile(ListFile& file, Platform& platform) {
+  file.platform = &platform;
+  FileHandle handle = -1;
+  int error = platform.openExistingForWriting(kListFileName, handle);
+  if (error == ENOENT) {
+    error = platform.createFile(kListFileName);
+    if (error != 0) failOpening(FileStep::Create, error);
+    error = platform.openExistingForWriting(kListFileName, handle);
+  }
+  if (error != 0) failOpening(FileStep::Open, error);
+  file.handle = handle;
+  file.open = true;
+  file.pendingCut = true;
+  file.count = 0;
+}
+
+std::size_t formatListLine(const DerelictRecord& record, char* out) {
+  char* end = append(out, kLineStart);
+  end = append(end, record.typeName);
+  return static_cast<std::size_t>(appendNumbers(record, end) - out);
+}
+
+void writeDerelictRecord(ListFile& file, const DerelictRecord& record) {
+  // The name goes straight into the block; only the numbers need laying out.
+  storeBytes(file, kLineStart.data(), kLineStart.size());
+  storeBytes(file, record.typeName.data(), record.typeName.size());
+  char numbers[kNumbersMax + kLineEnd.size()];
+  storeBytes(file, numbers, static_cast<std::size_t>(appendNumbers(record, numbers) - numbers));
+}
+
+void closeListFile(ListFile& file) {
+  if (!file.open) return;
+  try {
+    writeOut(file, FailureSite::CloseListFile);
+  } catch (const FatalErrorRaised& raised) {
+    if (file.open) failAndRelease(file, raised.error, FailureSite::CloseListFile);
+    throw;
+  }
+  const int error = file.platform->closeFile(file.handle);
+  file.open = false;
+  file.handle = -1;
+  if (error != 0) raiseFatalError(fileFailure(FileStep::Close, error), FailureSite::CloseListFile);
+}
+
+}  // namespace placegen

@@ -1,0 +1,65 @@
+#include "generator/main_loop.h"
+
+#include <memory>
+
+#include "console/prompted_input.h"
+#include "console/run_ending.h"
+#include "generator/derelict_type.h"
+#include "generator/placement.h"
+
+namespace placegen {
+
+namespace {
+
+bool wantsAnotherBatch(const std::string& answer) { return answer == "Y" || answer == "y"; }
+
+void askBatch(Console& console, PlacementRequest& request) {
+  request.centreX = askSingle(console, "Center X: ");
+  request.centreY = askSingle(console, "Center Y: ");
+  request.centreZ = askSingle(console, "Center Z: ");
+  request.radiusX = askSingle(console, "X Radius: ");
+  request.radiusY = askSingle(console, "Y Radius: ");
+  request.radiusZ = askSingle(console, "Z Radius: ");
+  request.derelictType = askText(console, "Derelict Type: ");
+  request.derelictNumber = askInteger(console, "Derelict Number: ");
+}
+
+void writeBatch(Program& program) {
+  PlacementRequest& request = program.request;
+  computeRegionOrigin(request);
+  // Counted in a wider type: 32767 passes must not wrap around.
+  const int passLimit = request.derelictNumber;
+  for (int pass = 1; pass <= passLimit; ++pass) {
+    DerelictRecord record;
+    placeDerelict(request, program.random, record);
+    record.typeName = chooseDerelictType(request.derelictType, program.random);
+    writeDerelictRecord(program.listFile, record);
+  }
+}
+
+void closeListFileAction(void* listFile) { closeListFile(*static_cast<ListFile*>(listFile)); }
+
+}  // namespace
+
+void runMainLoop(Console& console, Program& program) {
+  seed(program.random, static_cast<double>(timeOfDaySeconds(*console.platform)));
+  openListFile(program.listFile, *console.platform);
+  program.answer = "Y";
+  while (wantsAnotherBatch(program.answer)) {
+    clearConsoleScreen(console);
+    askBatch(console, program.request);
+    writeBatch(program);
+    program.answer = askText(console, "Add more derelicts (y/n)");
+  }
+  closeListFile(program.listFile);
+}
+
+int runProgram(Platform& platform) {
+  Console console;
+  startConsole(console, platform);
+  const auto program = std::make_unique<Program>();
+  registerEndingAction(console, closeListFileAction, &program->listFile);
+  return runWithEnding(console, [&] { runMainLoop(console, *program); });
+}
+
+}  // namespace placegen

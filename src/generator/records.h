@@ -1,0 +1,27 @@
+// The two records the generator passes around.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace placegen {
+
+// The eight answers of one batch. After computeRegionOrigin the centre fields
+// hold the region origin (centre minus radius).
+struct PlacementRequest {
+  float centreX = 0, centreY = 0, centreZ = 0;
+  float radiusX = 0, radiusY = 0, radiusZ = 0;
+  std::string derelictType;
+  std::int16_t derelictNumber = 0;
+};
+
+// One output line. The name points into the request or the type table, so a
+// record costs no allocation.
+struct DerelictRecord {
+  std::string_view typeName;
+  float x = 0, y = 0, z = 0;
+  float firstAngle = 0, secondAngle = 0;
+};
+
+}  // namespace placegen

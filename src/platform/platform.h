@@ -1,0 +1,74 @@
+// Every contact with the operating system goes through this interface. The
+// program runs on PosixPlatform (posix_platform.h); the tests replace it with
+// an in-memory one.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/key_codes.h"
+
+namespace placegen {
+
+struct TimeOfDay {
+  int hours;       // 0-23
+  int minutes;     // 0-59
+  int seconds;     // 0-59
+  int hundredths;  // 0-99
+};
+
+struct ScreenSize {
+  int rows;
+  int columns;
+};
+
+// An open file; -1 when none.
+using FileHandle = int;
+
+// Cursor shapes the answer line uses.
+enum class CursorShape { Normal, HalfBlock, Default };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Standard streams, as found once at start-up.
+  virtual bool stdinIsConsole() const = 0;
+  virtual bool stdoutIsConsole() const = 0;
+  // Whether there is a terminal to show anything on (either stream is one).
+  virtual bool hasScreen() const = 0;
+
+  // Redirected standard input: the next byte, or -1 at its end.
+  virtual int readInputByte() = 0;
+  // Redirected standard output: buffered until flushOutput.
+  virtual void writeOutput(std::string_view bytes) = 0;
+  virtual void flushOutput() = 0;
+
+  // The terminal: control sequences and text, sent as given.
+  virtual void writeTerminal(std::string_view bytes) = 0;
+  virtual ScreenSize screenSize() = 0;
+  // Whether the terminal shows UTF-8 (else only ASCII is shown as it is).
+  virtual bool terminalUsesUtf8() const = 0;
+  // Blocks for the next key, decoded; key::kEndOfInput if the terminal is gone.
+  virtual KeyCode readKey() = 0;
+  virtual bool keyWaiting() = 0;
+  virtual void discardTypeAhead() = 0;
+  virtual void setCursorShape(CursorShape shape) = 0;
+  // A short pause before waiting for a key at the end of a run.
+  virtual void pauseBriefly() = 0;
+  // Puts the terminal back as it was found (modes, cursor shape).
+  virtual void restoreConsole() = 0;
+
+  // Files. Each returns 0 or the platform's error number (errno).
+  virtual int openExistingForWriting(const char* name, FileHandle& handle) = 0;
+  virtual int createFile(const char* name) = 0;  // creates an ordinary file and closes it
+  virtual int truncateFile(FileHandle handle) = 0;
+  virtual int writeFile(FileHandle handle, const char* bytes, std::size_t count,
+                        std::size_t& stored) = 0;
+  virtual int closeFile(FileHandle handle) = 0;
+
+  // Clock.
+  virtual TimeOfDay localTimeOfDay() = 0;
+};
+
+}  // namespace placegen

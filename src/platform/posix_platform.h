@@ -1,0 +1,71 @@
+// The platform on a POSIX system: termios for the raw keyboard, VT/xterm
+// control sequences for the screen, plain file descriptors for the rest.
+#pragma once
+
+#include <termios.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace placegen {
+
+struct KeyDecoder;
+
+class PosixPlatform final : public Platform {
+ public:
+  PosixPlatform();
+  ~PosixPlatform() override;
+  PosixPlatform(const PosixPlatform&) = delete;
+  PosixPlatform& operator=(const PosixPlatform&) = delete;
+
+  bool stdinIsConsole() const override { return stdinTerminal_; }
+  bool stdoutIsConsole() const override { return stdoutTerminal_; }
+  bool hasScreen() const override { return terminalFd_ >= 0; }
+
+  int readInputByte() override;
+  void writeOutput(std::string_view bytes) override;
+  void flushOutput() override;
+
+  void writeTerminal(std::string_view bytes) override;
+  ScreenSize screenSize() override;
+  bool terminalUsesUtf8() const override { return utf8_; }
+  KeyCode readKey() override;
+  bool keyWaiting() override;
+  void discardTypeAhead() override;
+  void setCursorShape(CursorShape shape) override;
+  void pauseBriefly() override;
+  void restoreConsole() override;
+
+  int openExistingForWriting(const char* name, FileHandle& handle) override;
+  int createFile(const char* name) override;
+  int truncateFile(FileHandle handle) override;
+  int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) override;
+  int closeFile(FileHandle handle) override;
+
+  TimeOfDay localTimeOfDay() override;
+
+ private:
+  bool fillKeys(int timeoutMs);
+
+  bool stdinTerminal_ = false;
+  bool stdoutTerminal_ = false;
+  bool utf8_ = false;
+  bool linuxConsole_ = false;
+  int terminalFd_ = -1;       // where the screen's bytes go
+  bool ownTerminalFd_ = false;
+  bool rawMode_ = false;
+  bool restored_ = false;
+  CursorShape shownShape_ = CursorShape::Default;
+  termios savedModes_{};
+  std::unique_ptr<KeyDecoder> decoder_;
+  // Redirected standard input is read in blocks.
+  std::unique_ptr<char[]> input_;
+  std::size_t inputStart_ = 0;
+  std::size_t inputEnd_ = 0;
+  bool inputEnded_ = false;
+  std::string output_;
+};
+
+}  // namespace placegen

@@ -1,0 +1,74 @@
+// An in-memory platform: keys and input bytes queued by the test, output and
+// the terminal's bytes collected, files kept in a map, a fixed clock.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace placegen {
+
+struct MemoryFile {
+  std::string content;
+  bool readOnly = false;
+  bool isDirectory = false;
+  // The write-out that fails (1 = the first), with the error and how many
+  // bytes it still stores; 0 = none fails.
+  int failingWrite = 0;
+  int writeError = 0;
+  std::size_t storedOnFailure = 0;
+  int closeError = 0;
+};
+
+class MemoryPlatform : public Platform {
+ public:
+  bool stdinConsole = true;
+  bool stdoutConsole = true;
+  ScreenSize size{25, 80};
+  std::deque<KeyCode> keys;     // for a console standard input
+  std::string input;            // for a redirected one
+  std::size_t inputPosition = 0;
+  std::string output;           // redirected standard output
+  std::string terminal;         // everything sent to the terminal
+  TimeOfDay clock{12, 34, 56, 53};
+  std::map<std::string, MemoryFile> files;
+  int openError = 0;            // forced failure of every open
+  std::size_t flushes = 0;
+  std::size_t writeOuts = 0;
+  CursorShape shape = CursorShape::Default;
+  bool restored = false;
+
+  bool stdinIsConsole() const override { return stdinConsole; }
+  bool stdoutIsConsole() const override { return stdoutConsole; }
+  bool hasScreen() const override { return stdinConsole || stdoutConsole; }
+  int readInputByte() override;
+  void writeOutput(std::string_view bytes) override { output += bytes; }
+  void flushOutput() override { ++flushes; }
+  void writeTerminal(std::string_view bytes) override { terminal += bytes; }
+  ScreenSize screenSize() override { return size; }
+  bool terminalUsesUtf8() const override { return true; }
+  KeyCode readKey() override;
+  bool keyWaiting() override { return !keys.empty(); }
+  void discardTypeAhead() override {}
+  void setCursorShape(CursorShape newShape) override { shape = newShape; }
+  void pauseBriefly() override {}
+  void restoreConsole() override { restored = true; }
+
+  int openExistingForWriting(const char* name, FileHandle& handle) override;
+  int createFile(const char* name) override;
+  int truncateFile(FileHandle handle) override;
+  int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) override;
+  int closeFile(FileHandle handle) override;
+  TimeOfDay localTimeOfDay() override { return clock; }
+
+  // Queues the bytes of text as keys (console input) or input bytes.
+  void type(std::string_view text);
+
+ private:
+  std::map<FileHandle, std::string> handles_;
+  FileHandle nextHandle_ = 3;
+};
+
+}  // namespace placegen
