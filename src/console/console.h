@@ -25,6 +25,8 @@ struct Console {
   // Both standard streams are the console: only then does an ending that
   // is not the normal one wait for a key.
   bool consoleAttached = false;
+  // The byte read last from a redirected input (line ends are told by it).
+  int lastInputByte = -1;
   std::array<EndingAction, 4> endingActions{};
   int endingActionCount = 0;
 };

@@ -49,9 +49,16 @@ void redrawAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& li
   moveCursorTo(screen, place, line.cursor);
 }
 
+// From a redirected input a line end is 13 10, 13 alone or 10 alone: the 10
+// of a 13 10 pair does nothing, any other 10 ends the answer like 13, so
+// that a Unix text file answers one question per line.
 KeyCode nextKey(Console& console) {
   if (console.stdinIsConsole) return console.platform->readKey();
-  return console.platform->readInputByte();
+  KeyCode byte = console.platform->readInputByte();
+  const bool afterCarriageReturn = console.lastInputByte == key::kEnter;
+  console.lastInputByte = byte;
+  if (byte == key::kCtrlJ && !afterCarriageReturn) byte = key::kEnter;
+  return byte;
 }
 
 void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) {

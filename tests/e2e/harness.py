@@ -1,0 +1,171 @@
+"""Helpers for the end-to-end tests: run the real placegen binary through
+pipes or inside a private tmux server, in a fresh working folder."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BINARY = None  # set by main() from the command line
+
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+PROMPTS = ["Center X: ", "Center Y: ", "Center Z: ", "X Radius: ", "Y Radius: ",
+           "Z Radius: ", "Derelict Type: ", "Derelict Number: "]
+CLOSING = "Add more derelicts (y/n)"
+
+
+def transcript(pairs):
+    """The redirected-output transcript of questions answered in order:
+    pairs of (prompt, answer) give "prompt? answer" and 13 10 each."""
+    out = b""
+    for prompt, answer in pairs:
+        out += prompt.encode() + b"? " + answer + b"\r\n"
+    return out
+
+
+def batch(answers, closing):
+    """The (prompt, answer) pairs of one batch and its closing question."""
+    pairs = list(zip(PROMPTS, answers))
+    pairs.append((CLOSING, closing))
+    return pairs
+
+
+def lines(answers):
+    """Answers as an input file with 13 10 line ends."""
+    return b"".join(a + b"\r\n" for a in answers)
+
+
+class WorkFolder:
+    """A fresh working folder, removed afterwards."""
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix="placegen-e2e-")
+        os.chmod(self.path, 0o777)
+
+    def file(self, name="derelout.txt"):
+        return os.path.join(self.path, name)
+
+    def read(self, name="derelout.txt"):
+        with open(self.file(name), "rb") as f:
+            return f.read()
+
+    def write(self, content, name="derelout.txt"):
+        with open(self.file(name), "wb") as f:
+            f.write(content)
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def run_piped(folder, stdin_bytes, prefix=(), env=None, timeout=60, **kwargs):
+    """Runs placegen with both standard streams redirected."""
+    full_env = dict(os.environ)
+    full_env.update(env or {})
+    return subprocess.run(list(prefix) + [BINARY], input=stdin_bytes, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, cwd=folder.path, env=full_env,
+                          timeout=timeout, **kwargs)
+
+
+def faketime_prefix(clock):
+    """Runs the program with the local clock fixed at clock ("12:34:56.53")."""
+    return ["faketime", "-f", "@2026-01-02 " + clock]
+
+
+class Tmux:
+    """One private tmux server (its own -L socket) with one 80x25 window."""
+
+    counter = 0
+
+    def __init__(self, folder, command, width=80, height=25, env=None):
+        Tmux.counter += 1
+        self.socket = "placegen-%d-%d" % (os.getpid(), Tmux.counter)
+        self.folder = folder
+        environment = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TERM": "xterm-256color"}
+        environment.update(env or {})
+        exports = " ".join("%s=%s" % item for item in environment.items())
+        script = os.path.join(folder.path, ".session.sh")
+        with open(script, "w") as f:
+            f.write("cd %s\nexport %s\n%s\n" % (folder.path, exports, command))
+            f.write("echo \"status=$?\" > .status\nexec sleep 600\n")
+        os.chmod(script, 0o755)
+        subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", "new-session", "-d",
+                        "-x", str(width), "-y", str(height), "sh " + script], check=True,
+                       env={"PATH": os.environ["PATH"], "TERM": "xterm-256color",
+                            "LANG": "C.UTF-8", "HOME": folder.path})
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
+                              stdout=subprocess.PIPE).stdout.decode("utf-8")
+
+    def keys(self, *keys):
+        self.tmux("send-keys", "-t", "0", *keys)
+
+    def literal(self, text):
+        self.tmux("send-keys", "-t", "0", "-l", text)
+
+    def screen(self):
+        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")[:-1]
+
+    def rows(self):
+        """The screen's rows, trailing blanks removed, padded to the height."""
+        return [row.rstrip() for row in self.screen()]
+
+    def cursor(self):
+        x, y = self.tmux("display", "-p", "-t", "0", "#{cursor_x},#{cursor_y}").strip().split(",")
+        return int(x), int(y)
+
+    def wait_for(self, predicate, timeout=10, what="screen"):
+        deadline = time.time() + timeout
+        while True:
+            rows = self.rows()
+            if predicate(rows):
+                return rows
+            if time.time() > deadline:
+                raise AssertionError("timed out waiting for %s; screen:\n%s" % (what, "\n".join(rows)))
+            time.sleep(0.05)
+
+    def wait_text(self, text, timeout=10):
+        return self.wait_for(lambda rows: any(text in row for row in rows), timeout, repr(text))
+
+    def wait_cursor(self, position, timeout=10):
+        deadline = time.time() + timeout
+        while self.cursor() != position:
+            if time.time() > deadline:
+                raise AssertionError("cursor at %s, not %s; screen:\n%s" %
+                                     (self.cursor(), position, "\n".join(self.rows())))
+            time.sleep(0.05)
+
+    def wait_raw(self, timeout=10):
+        """Waits until the program has switched the pane's terminal to raw mode."""
+        tty = self.tmux("display", "-p", "-t", "0", "#{pane_tty}").strip()
+        deadline = time.time() + timeout
+        while True:
+            modes = subprocess.run(["stty", "-a", "-F", tty], stdout=subprocess.PIPE).stdout.decode()
+            if "-icanon" in modes.split():
+                return
+            if time.time() > deadline:
+                raise AssertionError("terminal never went raw: " + modes)
+            time.sleep(0.05)
+
+    def status(self, timeout=10):
+        """The exit status once the program has ended."""
+        path = self.folder.file(".status")
+        deadline = time.time() + timeout
+        while not os.path.exists(path) or not open(path).read().strip():
+            if time.time() > deadline:
+                raise AssertionError("program did not end; screen:\n" + "\n".join(self.rows()))
+            time.sleep(0.05)
+        return open(path).read().strip()
+
+    def kill(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
+
+
+def main():
+    global BINARY
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
