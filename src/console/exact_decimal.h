@@ -11,19 +11,23 @@
 
 namespace placegen {
 
-// The reader keeps 18 significant digits, so every significand is below this.
-inline constexpr std::uint64_t kDecimalSignificandLimit = 1'000'000'000'000'000'000;
-
 struct DecimalValue {
   bool overflow = false;  // the 64-bit intermediate is at or above the largest finite double
   double magnitude = 0;   // non-negative; 0 when overflow is set
 };
 
 // Integer arithmetic only, so the same on every platform. significand below
-// kDecimalSignificandLimit; any decimalExponent.
+// 10^18 (the reader keeps 18 significant digits); any decimalExponent.
 DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent);
 
-#if LDBL_MANT_DIG == 64
+// The extended path exists where long double has a 64-bit significand.
+// Building with PLACEGEN_EXACT_DECIMAL_ONLY leaves it out, as on a platform
+// without one, so that the exact path alone can be tested here too.
+#if LDBL_MANT_DIG == 64 && !defined(PLACEGEN_EXACT_DECIMAL_ONLY)
+#define PLACEGEN_EXTENDED_DECIMAL 1
+#endif
+
+#ifdef PLACEGEN_EXTENDED_DECIMAL
 // Powers of ten up to 10^27 (5^27 < 2^64) are held exactly in a long double
 // with a 64-bit significand, and so is every significand; one multiplication or
 // division then makes the first rounding, and the conversion to double the

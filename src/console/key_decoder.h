@@ -2,6 +2,13 @@
 // the platform feeds it bytes as they arrive and tells it when a short wait
 // for the next byte ran out, which is how a lone Esc is told from the start
 // of a sequence.
+//
+// The platform's loop:
+//   while (!takeKey(decoder, key)) {
+//     wait for input, at most kEscapeTimeoutMs while isPending(decoder);
+//     on timeout expireTimeout(decoder), else read at most kKeyReadMax bytes
+//     and feedByte each of them;
+//   }
 #pragma once
 
 #include <cstddef>
@@ -14,6 +21,63 @@ namespace placegen {
 // How long a pending sequence waits for its next byte, in milliseconds.
 inline constexpr int kEscapeTimeoutMs = 50;
 
-struct KeyDecoder;  // defined below by the decoder's implementation
+// The most bytes to feed while no key is waiting: the key queue holds the keys
+// of that many bytes (each byte finishes at most one key, and a pending Esc
+// pair fed earlier adds up to two).
+inline constexpr std::size_t kKeyReadMax = 256;
+inline constexpr std::size_t kKeyQueueMax = kKeyReadMax + 2;
+
+// Parameter and intermediate bytes kept of one sequence; a longer one is
+// swallowed up to its final byte.
+inline constexpr std::size_t kSequenceBodyMax = 32;
+
+// The terminal's answer to a cursor position request (CSI row ; column R),
+// 1-based as the terminal sends it.
+struct CursorReport {
+  int row = 0;
+  int column = 0;
+};
+
+struct KeyDecoder {
+  enum class State : std::uint8_t {
+    Ground,            // between keys
+    Escape,            // after ESC (or ESC ESC, see altPrefix)
+    Sequence,          // after ESC [ or ESC O, reading the body
+    LinuxFunctionKey,  // after ESC [ [: one more byte names the key
+    Swallowing,        // a malformed or overlong sequence, discarded up to its final byte
+  };
+  State state = State::Ground;
+  bool altPrefix = false;        // while pending: an Esc came before this one, the key has Alt
+  unsigned char introducer = 0;  // '[' for CSI, 'O' for SS3
+  std::uint8_t bodyLength = 0;
+  unsigned char body[kSequenceBodyMax] = {};
+
+  KeyCode keys[kKeyQueueMax] = {};  // finished keys, a ring from firstKey
+  std::size_t firstKey = 0;
+  std::size_t keyCount = 0;
+
+  // Set by the caller after it asks for the cursor position: the next
+  // CSI row ; column R is then a report, not modified F3 (which it looks
+  // like). Cleared when the report arrives.
+  bool expectCursorReport = false;
+  bool haveCursorReport = false;
+  CursorReport cursorReport;
+};
+
+// One byte as it arrived.
+void feedByte(KeyDecoder& decoder, unsigned char byte);
+
+// No byte came within kEscapeTimeoutMs while a sequence was pending.
+void expireTimeout(KeyDecoder& decoder);
+
+// Inside a possible sequence: the caller waits at most kEscapeTimeoutMs for more.
+bool isPending(const KeyDecoder& decoder);
+
+// Pops the next finished key; false if none is waiting.
+bool takeKey(KeyDecoder& decoder, KeyCode& key);
+
+// Pops the cursor position report that arrived since expectCursorReport was
+// set; false if none has arrived yet.
+bool takeCursorReport(KeyDecoder& decoder, CursorReport& report);
 
 }  // namespace placegen

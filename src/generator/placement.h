@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/random_source.h"
+#include "console/run_ending.h"
 #include "generator/records.h"
 
 namespace placegen {
@@ -18,5 +19,12 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
 
 // The tenth at or below v, taken from the exact product v * 10.
 float floorToTenth(float value);
+
+// One coordinate before flooring: draw * radius * 2 + origin as stored.
+// Raises "Overflow" at site if it leaves the single range.
+float unflooredCoordinate(float draw, float radius, float origin, FailureSite site);
+
+// One angle: floor((180 - draw * 360) * 10) / 10 degrees, from 180 down to -180.
+float angleFromDraw(float draw);
 
 }  // namespace placegen

@@ -34,6 +34,11 @@ def batch(answers, closing):
     return pairs
 
 
+def slurp(path, mode="r"):
+    with open(path, mode) as f:
+        return f.read()
+
+
 def lines(answers):
     """Answers as an input file with 13 10 line ends."""
     return b"".join(a + b"\r\n" for a in answers)
@@ -101,11 +106,17 @@ class Tmux:
         return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
                               stdout=subprocess.PIPE).stdout.decode("utf-8")
 
+    def key_after_wait(self, key="x"):
+        """Presses a key at the key wait; keys typed before the wait begins
+        are discarded, so give the program a moment to get there."""
+        time.sleep(0.3)
+        self.keys(key)
+
     def keys(self, *keys):
         self.tmux("send-keys", "-t", "0", *keys)
 
     def literal(self, text):
-        self.tmux("send-keys", "-t", "0", "-l", text)
+        self.tmux("send-keys", "-t", "0", "-l", "--", text)
 
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "0").split("\n")[:-1]
@@ -129,7 +140,8 @@ class Tmux:
             time.sleep(0.05)
 
     def wait_text(self, text, timeout=10):
-        return self.wait_for(lambda rows: any(text in row for row in rows), timeout, repr(text))
+        wanted = text.rstrip()
+        return self.wait_for(lambda rows: any(wanted in row for row in rows), timeout, repr(text))
 
     def wait_cursor(self, position, timeout=10):
         deadline = time.time() + timeout
@@ -155,11 +167,11 @@ class Tmux:
         """The exit status once the program has ended."""
         path = self.folder.file(".status")
         deadline = time.time() + timeout
-        while not os.path.exists(path) or not open(path).read().strip():
+        while not os.path.exists(path) or not slurp(path).strip():
             if time.time() > deadline:
                 raise AssertionError("program did not end; screen:\n" + "\n".join(self.rows()))
             time.sleep(0.05)
-        return open(path).read().strip()
+        return slurp(path).strip()
 
     def kill(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], stderr=subprocess.DEVNULL)

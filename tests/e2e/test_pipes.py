@@ -1,7 +1,6 @@
 """placegen through pipes: exact transcript bytes and file bytes."""
 
 import os
-import resource
 import subprocess
 import unittest
 
@@ -113,7 +112,7 @@ class PipeTest(unittest.TestCase):
         cases = [
             ("read-only file", b"Path/File access error"),
             ("directory", b"Path/File access error"),
-            ("too many files", b"Too many files"),
+            ("working folder removed", b"Path not found"),
         ]
         for case, message in cases:
             with self.subTest(case=case):
@@ -126,7 +125,13 @@ class PipeTest(unittest.TestCase):
                 elif case == "directory":
                     os.mkdir(folder.file())
                 else:
-                    kwargs["preexec_fn"] = lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (3, 3))
+                    gone = folder.file("gone")
+                    os.mkdir(gone)
+
+                    def enter_and_remove(gone=gone):
+                        os.chdir(gone)
+                        os.rmdir(gone)
+                    kwargs["preexec_fn"] = enter_and_remove
                 result = run_piped(folder, lines(BATCH + [b"n"]), prefix=prefix, **kwargs)
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stdout,

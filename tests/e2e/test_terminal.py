@@ -33,8 +33,8 @@ class TerminalTest(unittest.TestCase):
 
     def assert_terminal_restored(self, session):
         self.assertEqual(session.status(), "status=0")
-        self.assertEqual(open(self.folder.file(".stty-before")).read(),
-                         open(self.folder.file(".stty-after")).read())
+        self.assertEqual(harness.slurp(self.folder.file(".stty-before")),
+                         harness.slurp(self.folder.file(".stty-after")))
 
     def test_batch_rows_and_clearing(self):
         session = self.start()
@@ -72,7 +72,7 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(rows[0], "Center X: ? 12*Break*")
         self.assertEqual(rows[1], "Hit any key to return to system")
         self.assertEqual(self.folder.read().count(b"\r\n"), 2)  # the first batch's lines
-        session.keys("x")
+        session.key_after_wait()
         self.assert_terminal_restored(session)
 
     def test_fatal_report_before_first_question(self):
@@ -84,7 +84,7 @@ class TerminalTest(unittest.TestCase):
         rows = session.wait_text("Hit any key to return to system")
         self.assertEqual(rows[:4], ["", "Path/File access error in module PLACEGEN at address 1000:0010",
                                     "", "Hit any key to return to system"])
-        session.keys("Space")
+        session.key_after_wait("Space")
         self.assert_terminal_restored(session)
         self.assertEqual(self.folder.read(), b"keep\r\n")
 
@@ -95,11 +95,11 @@ class TerminalTest(unittest.TestCase):
             self.answer(session, "abc")
         rows = session.wait_for(lambda rows: rows[23].startswith("Center X: ?"))
         self.assertEqual(rows[24], "")
-        self.assertEqual(rows[21], "Redo from start")
+        self.assertEqual(rows[20:23], ["Center X: ? abc", "", "Redo from start"])
         self.assertEqual(session.cursor(), (12, 23))
         session.keys("C-c")
         session.wait_text("Hit any key")
-        session.keys("x")
+        session.key_after_wait()
         self.assert_terminal_restored(session)
 
     def test_output_redirected_while_typing(self):
@@ -114,7 +114,7 @@ class TerminalTest(unittest.TestCase):
         self.assert_terminal_restored(session)
         rows = session.rows()
         self.assertEqual(rows[:9], BATCH[:7] + ["0", "n"])
-        out = open(self.folder.file("out.txt"), "rb").read()
+        out = harness.slurp(self.folder.file("out.txt"), "rb")
         self.assertTrue(out.startswith(b"Center X: ? 100\r\nCenter Y: ? 0\r\n"), out)
         self.assertTrue(out.endswith(b"Add more derelicts (y/n)? n\r\n"), out)
 

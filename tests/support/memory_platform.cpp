@@ -11,7 +11,10 @@ int MemoryPlatform::readInputByte() {
 
 KeyCode MemoryPlatform::readKey() {
   if (!stdinConsole) return readInputByte();
-  if (keys.empty()) return key::kEndOfInput;
+  if (keys.empty()) {
+    if (whenKeysRunOut) whenKeysRunOut();
+    return key::kEndOfInput;
+  }
   const KeyCode key = keys.front();
   keys.pop_front();
   return key;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -39,6 +40,8 @@ class MemoryPlatform : public Platform {
   std::size_t writeOuts = 0;
   CursorShape shape = CursorShape::Default;
   bool restored = false;
+  // Called when the queued keys run out, before the end of input is read.
+  std::function<void()> whenKeysRunOut;
 
   bool stdinIsConsole() const override { return stdinConsole; }
   bool stdoutIsConsole() const override { return stdoutConsole; }

@@ -1,0 +1,417 @@
+// Terminal bytes to key codes.
+//
+// What the terminals we meet (xterm, VTE, tmux, GNU screen, the Linux console,
+// rxvt-unicode) send, as one grammar:
+//
+//   key       := ESC sequence             a cursor, editing or function key
+//              | ESC ESC sequence         the same key with Alt (rxvt-unicode)
+//              | ESC byte                 Alt with that byte's key
+//              | byte                     its own code; 127 (Backspace) reads as 8
+//   sequence  := introducer body
+//   introducer:= '['  (CSI)  |  'O'  (SS3)
+//   body      := '[' byte                 CSI only: Linux console F1-F5, ESC [ [ A..E
+//              | params intermediates final
+//   params    := { 0x30-0x3F }            read as numbers p0 ; p1 (an empty number is 0)
+//   intermediates := { 0x20-0x2F }
+//   final     := 0x40-0x7E
+//              | '$' right after digits   CSI only: rxvt-unicode's Shift form, ESC [ 7 $
+//
+// A finished sequence names a key and a modifier m (1 = none; m - 1 has the
+// bits Shift 1, Alt 2, Ctrl 4, Meta 8, and Meta counts as Alt):
+//
+//   CSI p0 ~    CSI p0 ; m ~              p0: 1 7 Home, 2 Ins, 3 Del, 4 8 End,
+//                                         5 PgUp, 6 PgDn, 11-15 F1-F5, 17-21 F6-F10,
+//                                         23-26 F11-F14, 28 29 F15 F16, 31-34 F17-F20
+//   CSI p0 $  ^  @                        the same keys with Shift, Ctrl, Ctrl+Shift
+//   CSI or SS3  [1 ;] [m]  A B C D        Up Down Right Left
+//                          H F            Home End
+//                          P Q R S        F1-F4
+//                                         (the lone number is m: CSI 5 D, SS3 5 D)
+//   CSI a b c d   SS3 a b c d             Shift / Ctrl with Up Down Right Left (rxvt-unicode)
+//   CSI Z                                 Shift+Tab
+//   SS3 M, SS3 j..y                       application keypad: Enter, * + , - . / 0-9
+//   CSI row ; column R                    a cursor position report, while one is awaited
+//
+// Anything else is swallowed and gives no key: an unknown final, private
+// markers (< = > ?), ':', intermediates, more than two numbers, a control byte
+// or a byte from 0x80 inside, or a body longer than kSequenceBodyMax (these
+// are discarded up to their final byte, so no part of them is ever typed).
+// ESC inside a sequence drops it and starts a new one.
+//
+// ESC is the Esc key, an Alt prefix and the start of a sequence alike; only
+// timing tells them apart. When no byte follows within the timeout: ESC alone
+// is Esc, ESC ESC is Esc twice, ESC [ and ESC O are Alt+[ and Alt+O, and a
+// sequence cut short is dropped.
+//
+// How the keys map onto the answer line:
+//   - Shift leaves the cursor and editing keys as they are (Shift+Left is Left).
+//   - Alt (or Meta) with a cursor or editing key is a key with no meaning: ignored.
+//   - Ctrl: Ctrl+Left, Ctrl+Right, Ctrl+End are the word moves and the erase to
+//     the end; Ctrl+Home, Ctrl+PgUp, Ctrl+PgDn are refused; Ctrl+Up, Ctrl+Down,
+//     Ctrl+Ins and Ctrl+Del mean nothing.
+//   - Up, Down, PgUp, PgDn and Shift+Tab are refused.
+//   - F1-F12 alone do nothing; with Shift, Ctrl or Alt they are refused, and so
+//     are F13-F20 (Shift+F3 to Shift+F10 on rxvt-unicode and the Linux console,
+//     where Shift+F1 and Shift+F2 arrive as plain F11 and F12).
+//   - Alt with a letter or digit is refused; Alt with any other key (Alt+Enter,
+//     Alt+Backspace, Alt+punctuation) means nothing, rather than reading as Esc
+//     followed by the key, which would erase the line first.
+#include "console/key_decoder.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace placegen {
+namespace {
+
+using State = KeyDecoder::State;
+
+constexpr unsigned char kEsc = 0x1B;
+constexpr unsigned char kDel = 0x7F;
+constexpr unsigned char kCsi = '[';
+constexpr unsigned char kSs3 = 'O';
+
+constexpr unsigned kShift = 1;
+constexpr unsigned kAlt = 2;
+constexpr unsigned kCtrl = 4;
+constexpr unsigned kMeta = 8;
+constexpr int kModifierParameterMax = 16;  // 1 + Shift + Alt + Ctrl + Meta
+
+constexpr int kNumbersMax = 2;
+constexpr int kNumberValueMax = 9999;  // larger numbers stay at this value
+
+enum class EditingKey { Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown };
+
+bool isParameterByte(unsigned char b) {
+  return b >= 0x30 && b <= 0x3F;
+}
+bool isIntermediateByte(unsigned char b) {
+  return b >= 0x20 && b <= 0x2F;
+}
+bool isFinalByte(unsigned char b) {
+  return b >= 0x40 && b <= 0x7E;
+}
+bool isDigit(unsigned char b) {
+  return b >= '0' && b <= '9';
+}
+
+bool isLetterOrDigit(unsigned char b) {
+  return isDigit(b) || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
+
+void pushKey(KeyDecoder& d, KeyCode key) {
+  // A caller that feeds no more than kKeyReadMax bytes between takes never
+  // fills the queue; past that, keys are lost as from a full keyboard buffer.
+  if (d.keyCount == kKeyQueueMax) return;
+  d.keys[(d.firstKey + d.keyCount) % kKeyQueueMax] = key;
+  ++d.keyCount;
+}
+
+KeyCode plainByteKey(unsigned char b) {
+  return b == kDel ? key::kBackspace : b;
+}
+
+KeyCode altByteKey(unsigned char b) {
+  return isLetterOrDigit(b) ? key::kRefused : key::kIgnored;
+}
+
+// The numbers of a sequence's body, p0 ; p1; an empty number is 0.
+struct Numbers {
+  int count = 0;
+  int value[kNumbersMax] = {0, 0};
+};
+
+// False for anything but digits and at most one ';'.
+bool readNumbers(const KeyDecoder& d, Numbers& numbers) {
+  if (d.bodyLength == 0) return true;
+  numbers.count = 1;
+  for (std::size_t i = 0; i < d.bodyLength; ++i) {
+    const unsigned char b = d.body[i];
+    if (b == ';') {
+      if (numbers.count == kNumbersMax) return false;
+      ++numbers.count;
+    } else if (isDigit(b)) {
+      int& value = numbers.value[numbers.count - 1];
+      value = std::min(value * 10 + (b - '0'), kNumberValueMax);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool bodyIsDigits(const KeyDecoder& d) {
+  for (std::size_t i = 0; i < d.bodyLength; ++i) {
+    if (!isDigit(d.body[i])) return false;
+  }
+  return d.bodyLength > 0;
+}
+
+// Modifier bits from the parameter m (0, the default, and 1 mean none).
+std::optional<unsigned> modifierBits(int m) {
+  if (m > kModifierParameterMax) return std::nullopt;
+  return m <= 1 ? 0u : static_cast<unsigned>(m - 1);
+}
+
+KeyCode editingKeyCode(EditingKey k, unsigned modifiers) {
+  if (modifiers & (kAlt | kMeta)) return key::kIgnored;
+  const bool ctrl = (modifiers & kCtrl) != 0;
+  switch (k) {
+    case EditingKey::Up:
+    case EditingKey::Down:
+      return ctrl ? key::kIgnored : key::kRefused;
+    case EditingKey::PageUp:
+    case EditingKey::PageDown:
+      return key::kRefused;
+    case EditingKey::Left:
+      return ctrl ? key::kWordLeft : key::kLeft;
+    case EditingKey::Right:
+      return ctrl ? key::kWordRight : key::kRight;
+    case EditingKey::Home:
+      return ctrl ? key::kRefused : key::kHome;
+    case EditingKey::End:
+      return ctrl ? key::kEraseToEnd : key::kEnd;
+    case EditingKey::Insert:
+      return ctrl ? key::kIgnored : key::kInsert;
+    case EditingKey::Delete:
+      return ctrl ? key::kIgnored : key::kDelete;
+  }
+  return key::kIgnored;
+}
+
+KeyCode functionKeyCode(int number, unsigned modifiers) {
+  return number <= 12 && modifiers == 0 ? key::kIgnored : key::kRefused;
+}
+
+// The key of CSI p0 ~ (and of rxvt-unicode's $ ^ @ endings).
+std::optional<KeyCode> numberedKeyCode(int p0, unsigned modifiers) {
+  switch (p0) {
+    case 1:
+    case 7:
+      return editingKeyCode(EditingKey::Home, modifiers);
+    case 2:
+      return editingKeyCode(EditingKey::Insert, modifiers);
+    case 3:
+      return editingKeyCode(EditingKey::Delete, modifiers);
+    case 4:
+    case 8:
+      return editingKeyCode(EditingKey::End, modifiers);
+    case 5:
+      return editingKeyCode(EditingKey::PageUp, modifiers);
+    case 6:
+      return editingKeyCode(EditingKey::PageDown, modifiers);
+    default:
+      break;
+  }
+  // F1-F20 skip the numbers 16, 22, 27 and 30 (the VT220's gaps).
+  if (p0 >= 11 && p0 <= 15) return functionKeyCode(p0 - 10, modifiers);
+  if (p0 >= 17 && p0 <= 21) return functionKeyCode(p0 - 11, modifiers);
+  if (p0 >= 23 && p0 <= 26) return functionKeyCode(p0 - 12, modifiers);
+  if (p0 >= 28 && p0 <= 29) return functionKeyCode(p0 - 13, modifiers);
+  if (p0 >= 31 && p0 <= 34) return functionKeyCode(p0 - 14, modifiers);
+  return std::nullopt;
+}
+
+std::optional<KeyCode> tildeKeyCode(const Numbers& numbers, unsigned char final,
+                                    unsigned prefixModifiers) {
+  std::optional<unsigned> modifiers;
+  switch (final) {
+    case '~':
+      modifiers = numbers.count == 2 ? modifierBits(numbers.value[1]) : 0u;
+      break;
+    case '$':
+      if (numbers.count == 1) modifiers = kShift;
+      break;
+    case '^':
+      if (numbers.count == 1) modifiers = kCtrl;
+      break;
+    default:  // '@'
+      if (numbers.count == 1) modifiers = kCtrl | kShift;
+      break;
+  }
+  if (!modifiers || numbers.count == 0) return std::nullopt;
+  return numberedKeyCode(numbers.value[0], *modifiers | prefixModifiers);
+}
+
+// The modifier of a key with a letter final: CSI 1 ; m X, or a lone m.
+std::optional<unsigned> letterKeyModifiers(const Numbers& numbers) {
+  if (numbers.count == 0) return 0u;
+  if (numbers.count == 2 && numbers.value[0] > 1) return std::nullopt;
+  return modifierBits(numbers.value[numbers.count - 1]);
+}
+
+std::optional<KeyCode> letterKeyCode(const Numbers& numbers, unsigned char final,
+                                     unsigned prefixModifiers) {
+  const std::optional<unsigned> found = letterKeyModifiers(numbers);
+  if (!found) return std::nullopt;
+  const unsigned modifiers = *found | prefixModifiers;
+  switch (final) {
+    case 'A':
+      return editingKeyCode(EditingKey::Up, modifiers);
+    case 'B':
+      return editingKeyCode(EditingKey::Down, modifiers);
+    case 'C':
+      return editingKeyCode(EditingKey::Right, modifiers);
+    case 'D':
+      return editingKeyCode(EditingKey::Left, modifiers);
+    case 'H':
+      return editingKeyCode(EditingKey::Home, modifiers);
+    case 'F':
+      return editingKeyCode(EditingKey::End, modifiers);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return functionKeyCode(final - 'P' + 1, modifiers);
+    default:
+      return std::nullopt;
+  }
+}
+
+// rxvt-unicode's Shift+arrow (CSI a..d) and Ctrl+arrow (SS3 a..d), and the
+// application keypad (SS3 M, SS3 j..y: the byte less 0x40 is the key's own).
+std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final,
+                                   unsigned prefixModifiers) {
+  if (final >= 'a' && final <= 'd') {
+    constexpr EditingKey arrows[] = {EditingKey::Up, EditingKey::Down, EditingKey::Right,
+                                     EditingKey::Left};
+    const unsigned modifiers = (introducer == kCsi ? kShift : kCtrl) | prefixModifiers;
+    return editingKeyCode(arrows[final - 'a'], modifiers);
+  }
+  if (introducer == kCsi && final == 'Z') return key::kRefused;
+  if (introducer == kSs3 && (final == 'M' || (final >= 'j' && final <= 'y'))) {
+    return prefixModifiers != 0 ? key::kIgnored : final - 0x40;
+  }
+  return std::nullopt;
+}
+
+bool takeAsCursorReport(KeyDecoder& d, const Numbers& numbers, unsigned char final) {
+  if (!d.expectCursorReport || d.introducer != kCsi || final != 'R' || numbers.count != 2) {
+    return false;
+  }
+  d.cursorReport = CursorReport{numbers.value[0], numbers.value[1]};
+  d.haveCursorReport = true;
+  d.expectCursorReport = false;
+  return true;
+}
+
+void finishSequence(KeyDecoder& d, unsigned char final) {
+  d.state = State::Ground;
+  Numbers numbers;
+  if (!readNumbers(d, numbers) || takeAsCursorReport(d, numbers, final)) return;
+  const unsigned prefixModifiers = d.altPrefix ? kAlt : 0;
+  std::optional<KeyCode> key;
+  if (d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@')) {
+    key = tildeKeyCode(numbers, final, prefixModifiers);
+  } else {
+    if (numbers.count == 0) key = bareKeyCode(d.introducer, final, prefixModifiers);
+    if (!key) key = letterKeyCode(numbers, final, prefixModifiers);
+  }
+  if (key) pushKey(d, *key);
+}
+
+void startEscape(KeyDecoder& d) {
+  d.state = State::Escape;
+  d.altPrefix = false;
+}
+
+void feedEscape(KeyDecoder& d, unsigned char b) {
+  if (d.altPrefix && b != kCsi && b != kSs3) {
+    // ESC ESC then no sequence: the first Esc stands alone.
+    pushKey(d, key::kEscape);
+    startEscape(d);
+  }
+  if (b == kCsi || b == kSs3) {
+    d.state = State::Sequence;
+    d.introducer = b;
+    d.bodyLength = 0;
+  } else if (b == kEsc) {
+    d.altPrefix = true;
+  } else {
+    pushKey(d, altByteKey(b));
+    d.state = State::Ground;
+  }
+}
+
+void feedSequence(KeyDecoder& d, unsigned char b) {
+  if (d.introducer == kCsi && d.bodyLength == 0 && b == '[') {
+    d.state = State::LinuxFunctionKey;
+  } else if (isFinalByte(b) || (b == '$' && d.introducer == kCsi && bodyIsDigits(d))) {
+    finishSequence(d, b);
+  } else if (!isParameterByte(b) && !isIntermediateByte(b)) {
+    d.state = State::Swallowing;  // a control byte or a byte from 0x80 inside
+  } else if (d.bodyLength == kSequenceBodyMax) {
+    d.state = State::Swallowing;  // too long to be a key
+  } else {
+    d.body[d.bodyLength++] = b;
+  }
+}
+
+void feedLinuxFunctionKey(KeyDecoder& d, unsigned char b) {
+  if (b >= 'A' && b <= 'E') pushKey(d, functionKeyCode(b - 'A' + 1, d.altPrefix ? kAlt : 0));
+  d.state = State::Ground;
+}
+
+}  // namespace
+
+void feedByte(KeyDecoder& d, unsigned char byte) {
+  if (byte == kEsc && d.state != State::Ground && d.state != State::Escape) {
+    startEscape(d);  // ESC inside a sequence drops it and starts a new one
+    return;
+  }
+  switch (d.state) {
+    case State::Ground:
+      if (byte == kEsc) {
+        startEscape(d);
+      } else {
+        pushKey(d, plainByteKey(byte));
+      }
+      break;
+    case State::Escape:
+      feedEscape(d, byte);
+      break;
+    case State::Sequence:
+      feedSequence(d, byte);
+      break;
+    case State::LinuxFunctionKey:
+      feedLinuxFunctionKey(d, byte);
+      break;
+    case State::Swallowing:
+      if (isFinalByte(byte)) d.state = State::Ground;
+      break;
+  }
+}
+
+void expireTimeout(KeyDecoder& d) {
+  if (d.state == State::Escape) {
+    if (d.altPrefix) pushKey(d, key::kEscape);
+    pushKey(d, key::kEscape);
+  } else if (d.state == State::Sequence && d.bodyLength == 0) {
+    // ESC [ or ESC O and nothing more: Alt with '[' or 'O'.
+    if (d.altPrefix) pushKey(d, key::kEscape);
+    pushKey(d, altByteKey(d.introducer));
+  }
+  d.state = State::Ground;
+  d.altPrefix = false;
+}
+
+bool isPending(const KeyDecoder& d) {
+  return d.state != State::Ground;
+}
+
+bool takeKey(KeyDecoder& d, KeyCode& key) {
+  if (d.keyCount == 0) return false;
+  key = d.keys[d.firstKey];
+  d.firstKey = (d.firstKey + 1) % kKeyQueueMax;
+  --d.keyCount;
+  return true;
+}
+
+bool takeCursorReport(KeyDecoder& d, CursorReport& report) {
+  if (!d.haveCursorReport) return false;
+  report = d.cursorReport;
+  d.haveCursorReport = false;
+  return true;
+}
+
+}  // namespace placegen

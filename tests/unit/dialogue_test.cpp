@@ -1,0 +1,137 @@
+// Whole runs in-process on the in-memory platform: what the screen shows,
+// what a redirected output receives, and how each ending closes the file.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "console/run_ending.h"
+#include "generator/list_file.h"
+#include "generator/main_loop.h"
+#include "memory_platform.h"
+
+namespace placegen {
+namespace {
+
+const std::vector<std::string> kBatch = {"100", "0", "-50", "20", "5", "20", "RANDOM", "1"};
+const std::string kWorkedLine = "Derelict      Junk0_panel, 90.4 ,-4.6 ,-48.3 ,-159.4 ,-73 ,0\r\n";
+
+class DialogueTest : public ::testing::Test {
+ protected:
+  MemoryPlatform platform;
+  Console console;
+  Program program;
+
+  void answer(const std::vector<std::string>& answers) {
+    for (const std::string& a : answers) platform.type(a + "\r");
+  }
+  int run() {
+    startConsole(console, platform);
+    registerEndingAction(
+        console, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); }, &program.listFile);
+    return runWithEnding(console, [&] { runMainLoop(console, program); });
+  }
+  std::string row(int r) const { return rowText(console.screen, r); }
+  std::string disk() { return platform.files[kListFileName].content; }
+};
+
+TEST_F(DialogueTest, BatchOnTheScreen) {
+  answer(kBatch);
+  answer({"n"});
+  EXPECT_EQ(run(), 0);
+  const std::vector<std::string> expected = {
+      "Center X: ? 100",        "Center Y: ? 0",   "Center Z: ? -50",
+      "X Radius: ? 20",         "Y Radius: ? 5",   "Z Radius: ? 20",
+      "Derelict Type: ? RANDOM", "Derelict Number: ? 1", "Add more derelicts (y/n)? n"};
+  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(row(static_cast<int>(r)), expected[r]);
+  EXPECT_EQ(row(9), "");
+  EXPECT_EQ(disk(), kWorkedLine);
+  EXPECT_TRUE(platform.restored);
+}
+
+TEST_F(DialogueTest, RejectionLeavesAnEmptyRowThenTheMessages) {
+  answer({"1E39"});
+  answer(kBatch);
+  answer({"n"});
+  run();
+  EXPECT_EQ(row(0), "Center X: ? 1E39");
+  EXPECT_EQ(row(1), "");
+  EXPECT_EQ(row(2), "Overflow");
+  EXPECT_EQ(row(3), "Redo from start");
+  EXPECT_EQ(row(4), "Center X: ? 100");
+}
+
+TEST_F(DialogueTest, BreakShowsAfterTheTypedTextAndWaitsForAKey) {
+  answer(kBatch);
+  answer({"y"});
+  platform.type("12");
+  platform.keys.push_back(key::kBreak);
+  platform.keys.push_back('x');  // the key that ends the wait
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(row(0), "Center X: ? 12*Break*");
+  EXPECT_EQ(row(1), "Hit any key to return to system");
+  EXPECT_TRUE(platform.keys.empty());
+  EXPECT_EQ(disk(), kWorkedLine);
+}
+
+TEST_F(DialogueTest, LongAnswerWrapsAndTheNextQuestionFollowsIt) {
+  answer({std::string(100, '1')});
+  answer(kBatch);
+  answer({"n"});
+  run();
+  EXPECT_EQ(row(0), "Center X: ? " + std::string(68, '1'));
+  EXPECT_EQ(row(1), std::string(32, '1'));
+  EXPECT_EQ(row(2), "");
+  EXPECT_EQ(row(3), "Overflow");
+}
+
+TEST_F(DialogueTest, EndOfRedirectedInputIsReportedWithoutAKeyWait) {
+  platform.stdinConsole = false;
+  platform.stdoutConsole = false;
+  platform.type("1\r\n2");
+  run();
+  EXPECT_EQ(platform.output,
+            "Center X: ? 1\r\nCenter Y: ? \r\nInput past end of file in module PLACEGEN at address "
+            "2000:0010\r\n");
+}
+
+TEST_F(DialogueTest, OutputIsFlushedBeforeEveryWait) {
+  platform.stdinConsole = false;
+  platform.stdoutConsole = false;
+  answer(kBatch);
+  answer({"n"});
+  run();
+  EXPECT_GE(platform.flushes, 9u);
+}
+
+TEST_F(DialogueTest, DiskFullAtTheNormalEndIsOneReportAtTheClose) {
+  platform.stdinConsole = false;
+  platform.stdoutConsole = false;
+  platform.files[kListFileName].failingWrite = 1;
+  platform.files[kListFileName].writeError = ENOSPC;
+  answer(kBatch);
+  answer({"n"});
+  run();
+  const std::string report = "\r\nDisk full in module PLACEGEN at address 1000:0030\r\n";
+  ASSERT_GE(platform.output.size(), report.size());
+  EXPECT_EQ(platform.output.substr(platform.output.size() - report.size()), report);
+  EXPECT_EQ(platform.output.find("Disk full"), platform.output.rfind("Disk full"));
+}
+
+TEST_F(DialogueTest, FailingCloseAfterAFatalErrorGivesTwoReportsAndOneKeyWait) {
+  platform.files[kListFileName].closeError = EIO;
+  platform.type("1\r");
+  platform.keys.push_back(key::kEndOfInput);  // the keyboard goes away: "Input past end of file"
+  platform.keys.push_back('x');
+  run();
+  EXPECT_EQ(row(1), "Center Y: ?");
+  EXPECT_EQ(row(2), "Input past end of file in module PLACEGEN at address 2000:0010");
+  EXPECT_EQ(row(3), "");
+  EXPECT_EQ(row(4), "Device I/O error in module PLACEGEN at address 1000:0030");
+  EXPECT_EQ(row(5), "");
+  EXPECT_EQ(row(6), "Hit any key to return to system");
+}
+
+}  // namespace
+}  // namespace placegen

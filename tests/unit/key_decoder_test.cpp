@@ -1,0 +1,246 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace placegen {
+namespace {
+
+using namespace std::string_literals;
+using namespace key;
+
+// Feeds the chunks with a timeout after each one that leaves a sequence
+// pending (the end of a chunk is a pause longer than kEscapeTimeoutMs), and
+// returns every key that came out, in order.
+std::vector<KeyCode> decode(KeyDecoder& decoder, const std::vector<std::string>& chunks) {
+  std::vector<KeyCode> keys;
+  KeyCode key = 0;
+  for (const std::string& chunk : chunks) {
+    for (const char byte : chunk) feedByte(decoder, static_cast<unsigned char>(byte));
+    if (isPending(decoder)) expireTimeout(decoder);
+    while (takeKey(decoder, key)) keys.push_back(key);
+  }
+  EXPECT_FALSE(isPending(decoder));
+  return keys;
+}
+
+struct DecodeCase {
+  const char* name;
+  std::vector<std::string> chunks;
+  std::vector<KeyCode> keys;
+};
+
+const std::string kEsc = "\x1b";
+
+std::vector<DecodeCase> decodeCases() {
+  return {
+      // xterm, VTE, Windows Terminal, cursor keys in normal mode.
+      {"xterm up", {"\x1b[A"}, {kRefused}},
+      {"xterm down", {"\x1b[B"}, {kRefused}},
+      {"xterm right", {"\x1b[C"}, {kRight}},
+      {"xterm left", {"\x1b[D"}, {kLeft}},
+      {"xterm home", {"\x1b[H"}, {kHome}},
+      {"xterm end", {"\x1b[F"}, {kEnd}},
+      {"xterm ins", {"\x1b[2~"}, {kInsert}},
+      {"xterm del", {"\x1b[3~"}, {kDelete}},
+      {"xterm pgup pgdn", {"\x1b[5~\x1b[6~"}, {kRefused, kRefused}},
+      {"xterm f1-f4", {"\x1bOP\x1bOQ\x1bOR\x1bOS"}, {kIgnored, kIgnored, kIgnored, kIgnored}},
+      {"xterm f5-f12",
+       {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~"},
+       std::vector<KeyCode>(8, kIgnored)},
+      {"xterm ctrl+left", {"\x1b[1;5D"}, {kWordLeft}},
+      {"xterm ctrl+right", {"\x1b[1;5C"}, {kWordRight}},
+      {"xterm ctrl+end", {"\x1b[1;5F"}, {kEraseToEnd}},
+      {"xterm ctrl+home", {"\x1b[1;5H"}, {kRefused}},
+      {"xterm ctrl+pgup ctrl+pgdn", {"\x1b[5;5~\x1b[6;5~"}, {kRefused, kRefused}},
+      {"xterm ctrl+shift+left is ctrl+left", {"\x1b[1;6D"}, {kWordLeft}},
+      {"xterm shift+left is left", {"\x1b[1;2D"}, {kLeft}},
+      {"xterm shift+up is up", {"\x1b[1;2A"}, {kRefused}},
+      {"xterm shift+home is home", {"\x1b[1;2H"}, {kHome}},
+      {"xterm alt+left means nothing", {"\x1b[1;3D"}, {kIgnored}},
+      {"xterm meta+right means nothing", {"\x1b[1;9C"}, {kIgnored}},
+      {"xterm ctrl+up means nothing", {"\x1b[1;5A"}, {kIgnored}},
+      {"xterm ctrl+del, ctrl+ins mean nothing", {"\x1b[3;5~\x1b[2;5~"}, {kIgnored, kIgnored}},
+      {"xterm shift+del is del", {"\x1b[3;2~"}, {kDelete}},
+      {"xterm shift+f1, ctrl+f4, alt+f5, ctrl+f12",
+       {"\x1b[1;2P\x1b[1;5S\x1b[15;3~\x1b[24;5~"},
+       {kRefused, kRefused, kRefused, kRefused}},
+      {"xterm shift+tab", {"\x1b[Z"}, {kRefused}},
+      {"xterm modifyCursorKeys:1 ctrl+left", {"\x1b[5D"}, {kWordLeft}},
+
+      // xterm family with DECCKM set.
+      {"decckm up", {"\x1bOA"}, {kRefused}},
+      {"decckm right left", {"\x1bOC\x1bOD"}, {kRight, kLeft}},
+      {"decckm home end", {"\x1bOH\x1bOF"}, {kHome, kEnd}},
+      {"decckm ctrl+left keeps the CSI form", {"\x1b[1;5D"}, {kWordLeft}},
+
+      // Legacy forms: SS3 with a modifier (older VTE, xterm modifyCursorKeys:0, mlterm).
+      {"vte 2008 shift+f1", {"\x1bO1;2P"}, {kRefused}},
+      {"xterm modifyFunctionKeys:0 shift+f1", {"\x1bO2P"}, {kRefused}},
+      {"ss3 ctrl+left", {"\x1bO5D"}, {kWordLeft}},
+      {"mlterm ctrl+right", {"\x1bO1;5C"}, {kWordRight}},
+
+      // tmux and GNU screen.
+      {"tmux home end", {"\x1b[1~\x1b[4~"}, {kHome, kEnd}},
+      {"tmux ctrl+end", {"\x1b[1;5F"}, {kEraseToEnd}},
+      {"screen f1", {"\x1bOP"}, {kIgnored}},
+
+      // Linux console.
+      {"linux f1-f5", {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"}, std::vector<KeyCode>(5, kIgnored)},
+      {"linux shift+f1 arrives as f11", {"\x1b[23~"}, {kIgnored}},
+      {"linux shift+f3 (f13), shift+f10 (f20)", {"\x1b[25~\x1b[34~"}, {kRefused, kRefused}},
+      {"linux unknown key after [[", {"\x1b[[Zq"}, {'q'}},
+      {"linux alt+x", {"\x1bx"}, {kRefused}},
+
+      // rxvt-unicode.
+      {"rxvt home end", {"\x1b[7~\x1b[8~"}, {kHome, kEnd}},
+      {"rxvt f1-f4", {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~"}, std::vector<KeyCode>(4, kIgnored)},
+      {"rxvt ctrl+left ctrl+right", {"\x1bOd\x1bOc"}, {kWordLeft, kWordRight}},
+      {"rxvt ctrl+up means nothing", {"\x1bOa"}, {kIgnored}},
+      {"rxvt shift+left, shift+up", {"\x1b[d\x1b[a"}, {kLeft, kRefused}},
+      {"rxvt shift+home, shift+del", {"\x1b[7$\x1b[3$"}, {kHome, kDelete}},
+      {"rxvt ctrl+end, ctrl+home, ctrl+pgup",
+       {"\x1b[8^\x1b[7^\x1b[5^"},
+       {kEraseToEnd, kRefused, kRefused}},
+      {"rxvt ctrl+f1, shift+f11, ctrl+shift+f12",
+       {"\x1b[11^\x1b[23$\x1b[24@"},
+       {kRefused, kRefused, kRefused}},
+      {"rxvt alt+left, alt+f1", {"\x1b\x1b[D\x1b\x1b[11~"}, {kIgnored, kRefused}},
+
+      // Application keypad.
+      {"keypad enter, digits, star", {"\x1bOM\x1bOp\x1bOy\x1bOj"}, {kEnter, '0', '9', '*'}},
+
+      // Single bytes.
+      {"backspace 127 and 8", {"\x7f\x08"}, {kBackspace, kBackspace}},
+      {"ctrl+2 is 0", {"\0"s}, {0}},
+      {"ctrl+c, enter, ctrl+j, tab", {"\x03\r\n\t"}, {kBreak, kEnter, kCtrlJ, kTab}},
+      {"control codes pass", {"\x01\x1c\x1d\x1f"}, {1, 28, 29, 31}},
+      {"utf-8 bytes pass one by one", {"\xc3\xa9z"}, {0xC3, 0xA9, 'z'}},
+
+      // Esc, Alt and timing.
+      {"lone esc", {kEsc}, {kEscape}},
+      {"esc then a letter after the timeout", {kEsc, "a"}, {kEscape, 'a'}},
+      {"alt+letter, alt+digit",
+       {"\x1b"
+        "a\x1b"
+        "A\x1b"
+        "5"},
+       {kRefused, kRefused, kRefused}},
+      {"alt+backspace, alt+enter, alt+dot mean nothing",
+       {"\x1b\x7f\x1b\r\x1b."},
+       {kIgnored, kIgnored, kIgnored}},
+      {"esc twice", {"\x1b\x1b"}, {kEscape, kEscape}},
+      {"esc three times", {"\x1b\x1b\x1b"}, {kEscape, kEscape, kEscape}},
+      {"esc, then alt+x", {"\x1b\x1bx"}, {kEscape, kRefused}},
+      {"alt+[ after the timeout", {"\x1b[", "A"}, {kIgnored, 'A'}},
+      {"alt+O after the timeout", {"\x1bO"}, {kRefused}},
+      {"esc, then alt+[", {"\x1b\x1b["}, {kEscape, kIgnored}},
+      {"sequence cut short by the timeout is dropped", {"\x1b[1;", "x"}, {'x'}},
+      {"esc inside a sequence starts a new one", {"\x1b[1;\x1b[D"}, {kLeft}},
+
+      // Unknown, malformed and overlong sequences give no key.
+      {"unknown number", {"\x1b[99~\x1b[200~x"}, {'x'}},
+      {"unknown final", {"\x1b[1;5Xx"}, {'x'}},
+      {"device attributes reply", {"\x1b[?1;2cx"}, {'x'}},
+      {"private marker, colon, three numbers", {"\x1b[>1;5D\x1b[1:5D\x1b[1;2;3Dx"}, {'x'}},
+      {"intermediate byte", {"\x1b[2 qx"}, {'x'}},
+      {"modifier out of range", {"\x1b[1;99Dx"}, {'x'}},
+      {"row-like first number on a letter key", {"\x1b[12;2Rx"}, {'x'}},
+      {"control byte inside, up to the final", {"\x1b[1\r5Dx"}, {'x'}},
+      {"high byte inside",
+       {"\x1b[\xc3"
+        "Dx"},
+       {'x'}},
+      {"overlong, up to the final", {"\x1b[" + std::string(40, '1') + "~x"}, {'x'}},
+      {"overlong with separators", {"\x1b[" + std::string(60, ';') + "Dx"}, {'x'}},
+      {"huge number", {"\x1b[" + std::string(30, '9') + "~x"}, {'x'}},
+      {"key after garbage", {"\x1b[99~\x1b[D"}, {kLeft}},
+  };
+}
+
+TEST(KeyDecoderTest, BytesToKeys) {
+  for (const DecodeCase& c : decodeCases()) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    EXPECT_EQ(decode(decoder, c.chunks), c.keys);
+  }
+}
+
+// Byte by byte with no timeout in between: nothing comes out before the
+// final byte, and the decoder waits for more the whole time.
+TEST(KeyDecoderTest, SequenceSplitAcrossReads) {
+  const std::string sequences[] = {"\x1b[1;5D",
+                                   "\x1bOD",
+                                   "\x1b[[A",
+                                   "\x1b[7$",
+                                   "\x1b\x1b[11~",
+                                   "\x1b[24;3~",
+                                   "\x1b"
+                                   "a"};
+  const KeyCode expected[] = {kWordLeft, kLeft, kIgnored, kHome, kRefused, kRefused, kRefused};
+  for (std::size_t i = 0; i < std::size(sequences); ++i) {
+    SCOPED_TRACE(sequences[i].substr(1));
+    KeyDecoder decoder;
+    KeyCode key = 0;
+    for (std::size_t j = 0; j + 1 < sequences[i].size(); ++j) {
+      feedByte(decoder, static_cast<unsigned char>(sequences[i][j]));
+      EXPECT_TRUE(isPending(decoder));
+      EXPECT_FALSE(takeKey(decoder, key));
+    }
+    feedByte(decoder, static_cast<unsigned char>(sequences[i].back()));
+    EXPECT_FALSE(isPending(decoder));
+    ASSERT_TRUE(takeKey(decoder, key));
+    EXPECT_EQ(key, expected[i]);
+    EXPECT_FALSE(takeKey(decoder, key));
+  }
+}
+
+TEST(KeyDecoderTest, CursorReportOnlyWhileAwaited) {
+  KeyDecoder decoder;
+  CursorReport report;
+  decoder.expectCursorReport = true;
+  EXPECT_EQ(decode(decoder, {"a\x1b[12;40Rb"}), (std::vector<KeyCode>{'a', 'b'}));
+  ASSERT_TRUE(takeCursorReport(decoder, report));
+  EXPECT_EQ(report.row, 12);
+  EXPECT_EQ(report.column, 40);
+  EXPECT_FALSE(takeCursorReport(decoder, report));
+  EXPECT_FALSE(decoder.expectCursorReport);
+
+  // A report for row 1 looks like modified F3: it is one only while awaited.
+  EXPECT_EQ(decode(decoder, {"\x1b[1;2R"}), (std::vector<KeyCode>{kRefused}));
+  EXPECT_FALSE(takeCursorReport(decoder, report));
+  decoder.expectCursorReport = true;
+  EXPECT_EQ(decode(decoder, {"\x1b[1;2R"}), (std::vector<KeyCode>{}));
+  ASSERT_TRUE(takeCursorReport(decoder, report));
+  EXPECT_EQ(report.row, 1);
+  EXPECT_EQ(report.column, 2);
+}
+
+// A full read's worth of keys fits the queue, even behind a pending Esc pair,
+// and comes out in order across the ring's wrap.
+TEST(KeyDecoderTest, QueueHoldsAFullRead) {
+  KeyDecoder decoder;
+  KeyCode key = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    feedByte(decoder, 0x1B);
+    feedByte(decoder, 0x1B);
+    for (std::size_t i = 0; i < kKeyReadMax; ++i) {
+      feedByte(decoder, static_cast<unsigned char>('0' + i % 10));
+    }
+    ASSERT_TRUE(takeKey(decoder, key));
+    EXPECT_EQ(key, kEscape);
+    ASSERT_TRUE(takeKey(decoder, key));
+    EXPECT_EQ(key, kRefused);  // Alt+0
+    for (std::size_t i = 1; i < kKeyReadMax; ++i) {
+      ASSERT_TRUE(takeKey(decoder, key));
+      EXPECT_EQ(key, static_cast<KeyCode>('0' + i % 10));
+    }
+    EXPECT_FALSE(takeKey(decoder, key));
+  }
+}
+
+}  // namespace
+}  // namespace placegen

@@ -1,0 +1,146 @@
+#include "generator/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "console/run_ending.h"
+#include "memory_platform.h"
+
+namespace placegen {
+namespace {
+
+const DerelictRecord kExample{"Junk0_fin2", 103.4f, -2.5f, -61.9f, 47.3f, -120.8f};
+const std::string kExampleLine = "Derelict      Junk0_fin2, 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n";
+
+std::string lineOf(const DerelictRecord& record) {
+  std::string line(record.typeName.size() + kListLineFixedMax, '\0');
+  line.resize(formatListLine(record, line.data()));
+  return line;
+}
+
+TEST(ListFileLine, Layout) {
+  EXPECT_EQ(lineOf(kExample), kExampleLine);
+  EXPECT_EQ(kExampleLine.size(), 64u);
+  const DerelictRecord unnamed{"", 0.0f, 0.5f, -0.0f, 180.0f, -180.0f};
+  EXPECT_EQ(lineOf(unnamed), "Derelict      , 0 , .5 , 0 , 180 ,-180 ,0\r\n");
+  const std::string longName(200, 'n');
+  DerelictRecord named = kExample;
+  named.typeName = longName;
+  EXPECT_EQ(lineOf(named), "Derelict      " + longName + ", 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n");
+}
+
+class ListFileTest : public ::testing::Test {
+ protected:
+  MemoryPlatform platform;
+  ListFile file;
+  std::string& disk() { return platform.files[kListFileName].content; }
+  void writeLines(int count) {
+    for (int i = 0; i < count; ++i) writeDerelictRecord(file, kExample);
+  }
+};
+
+TEST_F(ListFileTest, OlderContentStaysUntilTheFirstWriteOut) {
+  platform.files[kListFileName].content = std::string(1000, 'o');
+  openListFile(file, platform);
+  writeLines(8);  // exactly 512 bytes: still held in the block
+  EXPECT_EQ(disk(), std::string(1000, 'o'));
+  writeLines(1);  // the 513th byte writes the block out, after the cut
+  EXPECT_EQ(disk().size(), 512u);
+  closeListFile(file);
+  std::string expected;
+  for (int i = 0; i < 9; ++i) expected += kExampleLine;
+  EXPECT_EQ(disk(), expected);
+}
+
+TEST_F(ListFileTest, ClosingEmptiesAnOlderFileWithoutLinesAndTwiceIsHarmless) {
+  platform.files[kListFileName].content = "old\r\n";
+  openListFile(file, platform);
+  closeListFile(file);
+  closeListFile(file);
+  EXPECT_EQ(disk(), "");
+  EXPECT_FALSE(file.open);
+}
+
+TEST_F(ListFileTest, CreatesAMissingFile) {
+  openListFile(file, platform);
+  writeLines(1);
+  closeListFile(file);
+  EXPECT_EQ(disk(), kExampleLine);
+}
+
+TEST_F(ListFileTest, OpeningFailures) {
+  const struct {
+    int error;
+    FatalError expected;
+  } cases[] = {
+      {EACCES, FatalError::PathFileAccessError}, {EPERM, FatalError::PathFileAccessError},
+      {EISDIR, FatalError::PathFileAccessError}, {ENOTDIR, FatalError::PathNotFound},
+      {EMFILE, FatalError::TooManyFiles},        {ENFILE, FatalError::TooManyFiles},
+      {EROFS, FatalError::PermissionDenied},     {EIO, FatalError::DeviceIoError},
+      {ENXIO, FatalError::DeviceUnavailable},    {ENODEV, FatalError::DeviceUnavailable},
+      {ENOMEM, FatalError::OutOfMemory},
+  };
+  for (const auto& c : cases) {
+    platform.openError = c.error;
+    try {
+      openListFile(file, platform);
+      ADD_FAILURE() << "no failure for errno " << c.error;
+    } catch (const FatalErrorRaised& raised) {
+      EXPECT_EQ(raised.error, c.expected) << "errno " << c.error;
+      EXPECT_EQ(raised.site, FailureSite::OpenListFile);
+    }
+    EXPECT_FALSE(file.open);
+  }
+}
+
+TEST_F(ListFileTest, DiskFullReleasesTheFileAndKeepsWhatWasStored) {
+  platform.files[kListFileName].failingWrite = 2;
+  platform.files[kListFileName].writeError = ENOSPC;
+  platform.files[kListFileName].storedOnFailure = 100;
+  openListFile(file, platform);
+  writeLines(16);  // two full blocks handed over; the second is written out by the 17th line
+  try {
+    writeLines(1);
+    FAIL() << "no Disk full";
+  } catch (const FatalErrorRaised& raised) {
+    EXPECT_EQ(raised.error, FatalError::DiskFull);
+    EXPECT_EQ(raised.site, FailureSite::WriteRecord);
+  }
+  EXPECT_FALSE(file.open);
+  EXPECT_EQ(disk().size(), 512u + 100u);
+  closeListFile(file);  // the ending finds nothing left to close
+  EXPECT_EQ(disk().size(), 612u);
+}
+
+TEST_F(ListFileTest, ShortWriteIsDiskFull) {
+  platform.files[kListFileName].failingWrite = 1;
+  platform.files[kListFileName].storedOnFailure = 10;  // fewer bytes stored, no error
+  openListFile(file, platform);
+  writeLines(1);
+  try {
+    closeListFile(file);
+    FAIL() << "no Disk full";
+  } catch (const FatalErrorRaised& raised) {
+    EXPECT_EQ(raised.error, FatalError::DiskFull);
+    EXPECT_EQ(raised.site, FailureSite::CloseListFile);
+  }
+  EXPECT_FALSE(file.open);
+  EXPECT_EQ(disk(), kExampleLine.substr(0, 10));
+}
+
+TEST_F(ListFileTest, OtherWriteFailureDropsTheBlockAndLeavesTheFileOpen) {
+  platform.files[kListFileName].failingWrite = 1;
+  platform.files[kListFileName].writeError = EIO;
+  openListFile(file, platform);
+  writeLines(8);
+  EXPECT_THROW(writeLines(1), FatalErrorRaised);
+  EXPECT_TRUE(file.open);
+  closeListFile(file);  // nothing more is written: the block's bytes were dropped
+  EXPECT_EQ(disk(), "");
+  EXPECT_FALSE(file.open);
+}
+
+}  // namespace
+}  // namespace placegen
