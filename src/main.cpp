@@ -5,5 +5,7 @@
 
 int main() {
   placegen::PosixPlatform platform;
-  return placegen::runProgram(platform);
+  const int status = placegen::runProgram(platform);
+  platform.endBySignalIfAsked();
+  return status;
 }

@@ -2,6 +2,8 @@
 // them and does the ending; nothing in between catches them.
 #include "console/run_ending.h"
 
+#include "platform/platform.h"
+
 namespace placegen {
 
 std::string_view fatalErrorMessage(FatalError error) {
@@ -26,5 +28,13 @@ std::string_view fatalErrorMessage(FatalError error) {
 void raiseFatalError(FatalError error, FailureSite site) { throw FatalErrorRaised{error, site}; }
 
 void breakRun() { throw BreakRequested{}; }
+
+void honourOutsideRequest(Platform& platform) {
+  switch (platform.outsideRequest()) {
+    case OutsideRequest::None: return;
+    case OutsideRequest::Break: breakRun();
+    case OutsideRequest::Terminate: throw TerminationRequested{};
+  }
+}
 
 }  // namespace placegen

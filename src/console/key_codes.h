@@ -37,6 +37,9 @@ inline constexpr KeyCode kRefused = 0x101;
 inline constexpr KeyCode kIgnored = 0x102;
 // Not a key: the end of redirected input, or of the terminal.
 inline constexpr KeyCode kEndOfInput = -1;
+// Not a key: the wait was cut short by a request from outside (a signal);
+// Platform::outsideRequest says which.
+inline constexpr KeyCode kOutsideRequest = -2;
 }  // namespace key
 
 }  // namespace placegen

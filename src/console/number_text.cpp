@@ -170,7 +170,9 @@ inline std::uint32_t roundedBelowTenMillion(std::uint32_t m, int e, int q) {
 
 // R when p = k - 7 > 0: |v| >= 10^7 is the whole number N = m x 2^e (e >= 0,
 // N < 2^128) and y = N / 10^p. A double guesses the quotient to within one
-// (its error is below 10^-8); the exact remainder corrects the guess.
+// (its error is below 10^-8); the exact remainder corrects the guess. (No
+// single has turned out to need the correction, but with it R is exact
+// whatever the double's rounding.)
 inline std::uint32_t roundedFromTenMillion(std::uint32_t m, int e, int p, float magnitude) {
   const UInt128 whole = UInt128{m} << e;
   const UInt128 divisor = kPowersOfTen[p];

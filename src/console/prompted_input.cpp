@@ -111,6 +111,11 @@ std::string enterAnswerLine(Console& console) {
     // Whoever drives us through pipes sees everything before we wait.
     flushConsole(console);
     const KeyCode key = nextKey(console);
+    if (key == key::kOutsideRequest) {
+      leaveAtEnd(console, place, line);
+      honourOutsideRequest(*console.platform);
+      continue;
+    }
     if (key == key::kEndOfInput) {
       leaveAtEnd(console, place, line);
       raiseFatalError(FatalError::InputPastEndOfFile, FailureSite::ReadAnswer);

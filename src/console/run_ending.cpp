@@ -17,6 +17,7 @@ constexpr std::string_view kKeyWaitText = "Hit any key to return to system";
 // Why the run ends. Only "normal or not" matters to the ending itself.
 constexpr int kNormalEnd = 0;
 constexpr int kBreakEnd = 256;
+constexpr int kTerminationEnd = 257;
 
 std::string locationField(FailureSite site) {
   const auto value = static_cast<std::uint32_t>(site);
@@ -66,7 +67,9 @@ void waitForKeyToEnd(Console& console) {
 
 int finishRun(Console& console, int endingCode) {
   endingCode = runEndingActions(console, endingCode);
-  if (endingCode != kNormalEnd && console.consoleAttached) waitForKeyToEnd(console);
+  if (endingCode != kNormalEnd && endingCode != kTerminationEnd && console.consoleAttached) {
+    waitForKeyToEnd(console);
+  }
   flushConsole(console);
   if (console.hasScreen) releaseScreen(console.screen);
   console.platform->restoreConsole();
@@ -92,6 +95,8 @@ int runWithEnding(Console& console, const std::function<void()>& body) {
     if (console.stdinIsConsole) console.platform->discardTypeAhead();
     writeText(console, kBreakText);
     endingCode = kBreakEnd;
+  } catch (const TerminationRequested&) {
+    endingCode = kTerminationEnd;
   }
   return finishRun(console, endingCode);
 }

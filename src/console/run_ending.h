@@ -9,6 +9,7 @@
 namespace placegen {
 
 struct Console;
+class Platform;
 
 // Numbered fatal errors. The number never shows; the message does.
 enum class FatalError : std::uint8_t {
@@ -54,6 +55,14 @@ struct FatalErrorRaised {
 
 // Thrown when the break key is read; the entry point ends the run.
 struct BreakRequested {};
+
+// Thrown when a termination signal asks the run to end: the ending actions
+// run and the terminal is given back, with nothing written.
+struct TerminationRequested {};
+
+// Ends the run if a signal asked for it: a break request as the break key
+// does, a termination request quietly. Called between steps of work.
+void honourOutsideRequest(Platform& platform);
 
 // Never returns: abandons the statement in progress and ends the run.
 [[noreturn]] void raiseFatalError(FatalError error, FailureSite site);

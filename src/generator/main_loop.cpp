@@ -24,12 +24,13 @@ void askBatch(Console& console, PlacementRequest& request) {
   request.derelictNumber = askInteger(console, "Derelict Number: ");
 }
 
-void writeBatch(Program& program) {
+void writeBatch(Program& program, Platform& platform) {
   PlacementRequest& request = program.request;
   computeRegionOrigin(request);
   // Counted in a wider type: 32767 passes must not wrap around.
   const int passLimit = request.derelictNumber;
   for (int pass = 1; pass <= passLimit; ++pass) {
+    honourOutsideRequest(platform);
     DerelictRecord record;
     placeDerelict(request, program.random, record);
     record.typeName = chooseDerelictType(request.derelictType, program.random);
@@ -48,7 +49,7 @@ void runMainLoop(Console& console, Program& program) {
   while (wantsAnotherBatch(program.answer)) {
     clearConsoleScreen(console);
     askBatch(console, program.request);
-    writeBatch(program);
+    writeBatch(program, *console.platform);
     program.answer = askText(console, "Add more derelicts (y/n)");
   }
   closeListFile(program.listFile);

@@ -25,6 +25,9 @@ struct ScreenSize {
 // An open file; -1 when none.
 using FileHandle = int;
 
+// What a signal from outside asks of the run.
+enum class OutsideRequest { None, Break, Terminate };
+
 // Cursor shapes the answer line uses.
 enum class CursorShape { Normal, HalfBlock, Default };
 
@@ -69,6 +72,9 @@ class Platform {
 
   // Clock.
   virtual TimeOfDay localTimeOfDay() = 0;
+
+  // A request from outside that arrived since start-up (it stays set).
+  virtual OutsideRequest outsideRequest() = 0;
 };
 
 }  // namespace placegen

@@ -36,6 +36,71 @@ constexpr std::string_view kLinuxUnderline = "\x1b[?2c";
 constexpr std::string_view kLinuxHalfBlock = "\x1b[?4c";
 constexpr std::string_view kLinuxDefault = "\x1b[?0c";
 
+// Signals. Handlers only set flags (and, for a crash, give the terminal back
+// with async-signal-safe calls); the waits for input see EINTR and the run
+// looks at the flags between steps.
+volatile sig_atomic_t gTerminationSignal = 0;
+volatile sig_atomic_t gBreakRequested = 0;
+volatile sig_atomic_t gResized = 1;
+// What a crash handler needs to give the terminal back.
+termios gSavedModes{};
+volatile sig_atomic_t gRawMode = 0;
+volatile sig_atomic_t gTerminalFd = -1;
+constexpr char kCrashRestore[] = "\x1b[0 q\x1b" "7\x1b[r\x1b" "8\r\n";
+// A handler also writes a byte here, so a wait for input that was about to
+// start when the signal came still wakes up.
+int gWakeUp[2] = {-1, -1};
+
+void wakeUp() {
+  if (gWakeUp[1] < 0) return;
+  const int saved = errno;
+  [[maybe_unused]] const ssize_t ignored = ::write(gWakeUp[1], "!", 1);
+  errno = saved;
+}
+
+extern "C" void onTermination(int signal) {
+  gTerminationSignal = signal;
+  wakeUp();
+}
+extern "C" void onInterrupt(int) {
+  gBreakRequested = 1;
+  wakeUp();
+}
+extern "C" void onResize(int) { gResized = 1; }
+extern "C" void onCrash(int signal) {
+  if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  if (gTerminalFd >= 0) {
+    [[maybe_unused]] const ssize_t ignored = ::write(gTerminalFd, kCrashRestore, sizeof kCrashRestore - 1);
+  }
+  // SA_RESETHAND put the default action back: the signal ends the process.
+  ::raise(signal);
+}
+
+void installHandler(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a wait for input must return and look at the flags.
+  action.sa_flags = flags;
+  ::sigaction(signal, &action, nullptr);
+}
+
+void installHandlers() {
+  if (gWakeUp[0] < 0 && ::pipe(gWakeUp) == 0) {
+    for (const int fd : gWakeUp) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+      ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  installHandler(SIGTERM, onTermination, 0);
+  installHandler(SIGHUP, onTermination, 0);
+  installHandler(SIGINT, onInterrupt, 0);
+  installHandler(SIGWINCH, onResize, 0);
+  for (const int crash : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
+    installHandler(crash, onCrash, SA_RESETHAND | SA_NODEFER);
+  }
+}
+
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -73,6 +138,7 @@ PosixPlatform::PosixPlatform() : decoder_(std::make_unique<KeyDecoder>()) {
   // output that goes away must not take the file's lines with it.
   ::signal(SIGXFSZ, SIG_IGN);
   ::signal(SIGPIPE, SIG_IGN);
+  installHandlers();
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   linuxConsole_ = isLinuxConsole();
@@ -88,8 +154,11 @@ PosixPlatform::PosixPlatform() : decoder_(std::make_unique<KeyDecoder>()) {
   }
   if (stdinTerminal_ && ::tcgetattr(STDIN_FILENO, &savedModes_) == 0) {
     const termios raw = rawModes(savedModes_);
+    gSavedModes = savedModes_;
     rawMode_ = ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0;
+    gRawMode = rawMode_ ? 1 : 0;
   }
+  gTerminalFd = terminalFd_;
   if (!stdinTerminal_) input_ = std::make_unique<char[]>(kInputBlock);
 }
 
@@ -106,7 +175,11 @@ void PosixPlatform::restoreConsole() {
     writeAll(terminalFd_, linuxConsole_ ? kLinuxDefault : kShapeDefault);
     shownShape_ = CursorShape::Default;
   }
-  if (rawMode_) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
+  if (rawMode_) {
+    gRawMode = 0;
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
+  }
+  gTerminalFd = -1;
   // Like stdio, give back what was read ahead of the last answer used, so a
   // seekable input goes on where placegen stopped.
   if (inputEnd_ > inputStart_) {
@@ -115,11 +188,30 @@ void PosixPlatform::restoreConsole() {
   }
 }
 
+// Waits until standard input can be read (true), or until timeoutMs ran out
+// or a signal came (false).
+bool PosixPlatform::waitForInput(int timeoutMs) {
+  pollfd pollers[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakeUp[0], POLLIN, 0}};
+  const int ready = ::poll(pollers, gWakeUp[0] >= 0 ? 2 : 1, timeoutMs);
+  if (ready > 0 && (pollers[1].revents & POLLIN) != 0) {
+    char drained[16];
+    while (::read(gWakeUp[0], drained, sizeof drained) > 0) {
+    }
+  }
+  if (outsideRequest() != OutsideRequest::None) return false;
+  return ready > 0 && pollers[0].revents != 0;
+}
+
 int PosixPlatform::readInputByte() {
   while (inputStart_ == inputEnd_) {
     if (inputEnded_) return key::kEndOfInput;
+    if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
+    if (!waitForInput(-1)) continue;
     const ssize_t got = ::read(STDIN_FILENO, input_.get(), kInputBlock);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
+      continue;
+    }
     if (got <= 0) {
       // End of input, or an input that cannot be read at all (a folder).
       inputEnded_ = true;
@@ -146,23 +238,39 @@ void PosixPlatform::writeTerminal(std::string_view bytes) {
   if (terminalFd_ >= 0) writeAll(terminalFd_, bytes);
 }
 
+// The size is asked of the terminal only after it changed (SIGWINCH).
 ScreenSize PosixPlatform::screenSize() {
+  if (gResized == 0) return size_;
+  gResized = 0;
   winsize size{};
   if (terminalFd_ >= 0 && ::ioctl(terminalFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
       size.ws_col > 0) {
-    return {size.ws_row, size.ws_col};
+    size_ = {size.ws_row, size.ws_col};
+  } else {
+    size_ = {kFallbackRows, kFallbackColumns};
   }
-  return {kFallbackRows, kFallbackColumns};
+  return size_;
+}
+
+OutsideRequest PosixPlatform::outsideRequest() {
+  if (gTerminationSignal != 0) return OutsideRequest::Terminate;
+  if (gBreakRequested != 0) return OutsideRequest::Break;
+  return OutsideRequest::None;
+}
+
+void PosixPlatform::endBySignalIfAsked() {
+  const int signal = gTerminationSignal;
+  if (signal == 0) return;
+  restoreConsole();
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
 }
 
 // Reads what the keyboard has sent into the decoder, waiting at most
 // timeoutMs (-1: as long as it takes). False when the terminal is gone.
 bool PosixPlatform::fillKeys(int timeoutMs) {
-  pollfd poller{STDIN_FILENO, POLLIN, 0};
-  const int ready = ::poll(&poller, 1, timeoutMs);
-  if (ready < 0) return errno == EINTR;
-  if (ready == 0) {
-    expireTimeout(*decoder_);
+  if (!waitForInput(timeoutMs)) {
+    if (outsideRequest() == OutsideRequest::None) expireTimeout(*decoder_);
     return true;
   }
   char bytes[256];
@@ -177,6 +285,7 @@ KeyCode PosixPlatform::readKey() {
   if (!stdinTerminal_) return readInputByte();
   KeyCode key = 0;
   while (!takeKey(*decoder_, key)) {
+    if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
     if (!fillKeys(isPending(*decoder_) ? kEscapeTimeoutMs : -1)) return key::kEndOfInput;
   }
   return key;
@@ -184,6 +293,7 @@ KeyCode PosixPlatform::readKey() {
 
 bool PosixPlatform::keyWaiting() {
   if (!stdinTerminal_) return false;
+  if (decoder_->keyCount > 0) return true;
   pollfd poller{STDIN_FILENO, POLLIN, 0};
   return ::poll(&poller, 1, 0) > 0;
 }

@@ -45,9 +45,15 @@ class PosixPlatform final : public Platform {
   int closeFile(FileHandle handle) override;
 
   TimeOfDay localTimeOfDay() override;
+  OutsideRequest outsideRequest() override;
+
+  // After a termination signal ended the run in order: the process ends by
+  // that same signal, as Unix tools do.
+  void endBySignalIfAsked();
 
  private:
   bool fillKeys(int timeoutMs);
+  bool waitForInput(int timeoutMs);
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
@@ -66,6 +72,7 @@ class PosixPlatform final : public Platform {
   std::size_t inputEnd_ = 0;
   bool inputEnded_ = false;
   std::string output_;
+  ScreenSize size_{};
 };
 
 }  // namespace placegen

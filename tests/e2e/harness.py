@@ -76,8 +76,8 @@ def run_piped(folder, stdin_bytes, prefix=(), env=None, timeout=60, **kwargs):
 
 
 def faketime_prefix(clock):
-    """Runs the program with the local clock fixed at clock ("12:34:56.53")."""
-    return ["faketime", "-f", "@2026-01-02 " + clock]
+    """Runs the program with the local clock stopped at clock ("12:34:56.53")."""
+    return ["faketime", "-f", "2026-01-02 " + clock]
 
 
 class Tmux:

@@ -65,6 +65,8 @@ class MemoryPlatform : public Platform {
   int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) override;
   int closeFile(FileHandle handle) override;
   TimeOfDay localTimeOfDay() override { return clock; }
+  OutsideRequest request = OutsideRequest::None;
+  OutsideRequest outsideRequest() override { return request; }
 
   // Queues the bytes of text as keys (console input) or input bytes.
   void type(std::string_view text);

@@ -1,0 +1,145 @@
+"""Signals from outside: every line handed over reaches the file, the
+terminal is given back, and the process ends as Unix tools do."""
+
+import os
+import signal
+import subprocess
+import time
+import unittest
+
+import harness
+from harness import Tmux, WorkFolder, lines
+
+BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM"]
+LINE_START = b"Derelict      "
+
+
+def whole_lines(content):
+    """The file's lines, checked to be complete."""
+    assert content.endswith(b"\r\n") or content == b"", content[-80:]
+    found = content.split(b"\r\n")[:-1]
+    for line in found:
+        assert line.startswith(LINE_START) and line.endswith(b" ,0"), line
+    return found
+
+
+class PipedSignalTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = WorkFolder()
+
+    def tearDown(self):
+        self.folder.remove()
+
+    def start(self):
+        return subprocess.Popen([harness.BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=self.folder.path)
+
+    def wait_for_output(self, process, text):
+        out = b""
+        while text not in out:
+            chunk = os.read(process.stdout.fileno(), 4096)
+            self.assertTrue(chunk, out)
+            out += chunk
+        return out
+
+    def test_termination_at_a_question_keeps_the_lines(self):
+        for signo in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signo):
+                process = self.start()
+                process.stdin.write(lines(BATCH + [b"2"]))
+                process.stdin.flush()
+                self.wait_for_output(process, b"Add more derelicts (y/n)? ")
+                process.send_signal(signo)
+                process.wait(10)
+                self.assertEqual(process.returncode, -signo)
+                self.assertEqual(len(whole_lines(self.folder.read())), 2)
+                process.stdin.close()
+                process.stdout.close()
+                process.stderr.close()
+
+    def test_termination_in_the_middle_of_a_long_batch(self):
+        # A FIFO as the list file holds the run back once its buffer is full.
+        os.mkfifo(self.folder.file())
+        reader = os.open(self.folder.file(), os.O_RDONLY | os.O_NONBLOCK)
+        process = self.start()
+        process.stdin.write(lines(BATCH + [b"32767", b"n"]))
+        process.stdin.close()
+        received = b""
+        deadline = time.time() + 20
+        while len(received) < 200000 and time.time() < deadline:
+            try:
+                received += os.read(reader, 65536)
+            except BlockingIOError:
+                time.sleep(0.01)
+        process.send_signal(signal.SIGTERM)
+        os.set_blocking(reader, True)
+        while True:
+            chunk = os.read(reader, 65536)
+            if not chunk:
+                break
+            received += chunk
+        os.close(reader)
+        process.wait(10)
+        self.assertEqual(process.returncode, -signal.SIGTERM)
+        count = len(whole_lines(received))
+        self.assertGreater(count, 1000)
+        self.assertLess(count, 32767)
+        process.stdout.close()
+        process.stderr.close()
+
+    def test_interrupt_with_redirected_input_ends_like_the_break_key(self):
+        process = self.start()
+        process.stdin.write(lines(BATCH + [b"2", b"y", b"1"]))
+        process.stdin.flush()
+        self.wait_for_output(process, b"Center Y: ? ")
+        process.send_signal(signal.SIGINT)
+        out, _ = process.communicate(timeout=10)
+        self.assertEqual(process.returncode, 0)
+        self.assertTrue(out.endswith(b"*Break*"), out)
+        self.assertEqual(len(whole_lines(self.folder.read())), 2)
+
+    def test_vanished_output_loses_no_line(self):
+        reader, writer = os.pipe()
+        os.close(reader)
+        result = subprocess.run([harness.BINARY], input=lines(BATCH + [b"300", b"n"]),
+                                stdout=writer, stderr=subprocess.PIPE, cwd=self.folder.path,
+                                timeout=30)
+        os.close(writer)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(len(whole_lines(self.folder.read())), 300)
+
+
+class TerminalSignalTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = WorkFolder()
+        self.session = None
+
+    def tearDown(self):
+        if self.session:
+            self.session.kill()
+        self.folder.remove()
+
+    def run_until_signal(self, signo):
+        command = ("stty -a > .stty-before; sh -c 'echo $$ > .pid; exec %s'; s=$?; "
+                   "stty -a > .stty-after; (exit $s)" % harness.BINARY)
+        self.session = Tmux(self.folder, command)
+        self.session.wait_raw()
+        self.session.wait_text("Center X: ? ")
+        self.session.literal("12")
+        self.session.keys("Home", "IC")  # insert mode: the cursor shape changes
+        pid = int(harness.slurp(self.folder.file(".pid")))
+        os.kill(pid, signo)
+        status = self.session.status()
+        self.assertEqual(harness.slurp(self.folder.file(".stty-before")),
+                         harness.slurp(self.folder.file(".stty-after")))
+        return status
+
+    def test_termination_restores_the_terminal(self):
+        self.assertEqual(self.run_until_signal(signal.SIGTERM), "status=%d" % (128 + signal.SIGTERM))
+
+    def test_crash_signal_restores_the_terminal(self):
+        self.assertEqual(self.run_until_signal(signal.SIGSEGV), "status=%d" % (128 + signal.SIGSEGV))
+
+
+if __name__ == "__main__":
+    harness.main()
