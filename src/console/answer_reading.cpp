@@ -203,9 +203,11 @@ NumberReading readRadixNumber(std::string_view line, std::size_t position) {
     negative = line[position] == '-';
     ++position;
   }
-  // Up to 32 unsigned bits; a digit that would not fit ends the number and is
-  // left over.
+  // Up to 32 unsigned bits. The digit that would not fit ends the number and
+  // is taken with it; any digits after it are left over (Redo from start).
+  // Alone at the end, such a number is too large to read: "Overflow".
   std::uint32_t magnitude = 0;
+  bool tooLarge = false;
   for (; position < line.size(); ++position) {
     const char c = line[position];
     std::uint32_t digit = base;
@@ -217,12 +219,17 @@ NumberReading readRadixNumber(std::string_view line, std::size_t position) {
       digit = static_cast<std::uint32_t>(c - 'a' + 10);
     }
     if (digit >= base) break;
-    if (magnitude > (std::numeric_limits<std::uint32_t>::max() - digit) / base) break;
+    if (magnitude > (std::numeric_limits<std::uint32_t>::max() - digit) / base) {
+      tooLarge = true;
+      ++position;
+      break;
+    }
     magnitude = magnitude * base + digit;
   }
   const TypeSuffix suffix = typeSuffixOf(byteAt(line, position));
   const std::size_t afterSuffix = position + (suffix == TypeSuffix::None ? 0 : 1);
   if (!onlyBlanksFrom(line, afterSuffix)) return refusedNumber(Refusal::RedoFromStart);
+  if (tooLarge) return refusedNumber(Refusal::Overflow);
 
   const std::int64_t signedMagnitude =
       negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
