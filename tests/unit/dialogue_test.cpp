@@ -133,5 +133,28 @@ TEST_F(DialogueTest, FailingCloseAfterAFatalErrorGivesTwoReportsAndOneKeyWait) {
   EXPECT_EQ(row(6), "Hit any key to return to system");
 }
 
+TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
+  for (const OutsideRequest request : {OutsideRequest::Break, OutsideRequest::Terminate}) {
+    MemoryPlatform fresh;
+    fresh.stdinConsole = false;
+    fresh.stdoutConsole = false;
+    fresh.files[kListFileName].content = "older";
+    fresh.type("1\r2\r3\r4\r5\r6\rname\r10\r");
+    fresh.request = request;  // already there when the first pass begins
+    Console ownConsole;
+    Program ownProgram;
+    startConsole(ownConsole, fresh);
+    registerEndingAction(
+        ownConsole, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); },
+        &ownProgram.listFile);
+    EXPECT_EQ(runWithEnding(ownConsole, [&] { runMainLoop(ownConsole, ownProgram); }), 0);
+    EXPECT_EQ(fresh.files[kListFileName].content, "");  // closed: emptied, no pass ran
+    const bool endsWithBreak = fresh.output.size() >= 7 &&
+                               fresh.output.compare(fresh.output.size() - 7, 7, "*Break*") == 0;
+    EXPECT_EQ(endsWithBreak, request == OutsideRequest::Break);
+    EXPECT_TRUE(fresh.restored);
+  }
+}
+
 }  // namespace
 }  // namespace placegen
