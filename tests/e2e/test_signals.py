@@ -91,7 +91,8 @@ class PipedSignalTest(unittest.TestCase):
         process = self.start()
         process.stdin.write(lines(BATCH + [b"2", b"y", b"1"]))
         process.stdin.flush()
-        self.wait_for_output(process, b"Center Y: ? ")
+        # The second batch waits for its second answer.
+        self.wait_for_output(process, b"(y/n)? y\r\nCenter X: ? 1\r\nCenter Y: ? ")
         process.send_signal(signal.SIGINT)
         out, _ = process.communicate(timeout=10)
         self.assertEqual(process.returncode, 0)
