@@ -182,6 +182,11 @@ void PosixPlatform::restoreConsole() {
   gTerminalFd = -1;
   // Like stdio, give back what was read ahead of the last answer used, so a
   // seekable input goes on where placegen stopped.
+  // The line feed of the last answer's CR LF belongs to that answer.
+  if (inputStart_ > 0 && inputEnd_ > inputStart_ && input_[inputStart_ - 1] == '\r' &&
+      input_[inputStart_] == '\n') {
+    ++inputStart_;
+  }
   if (inputEnd_ > inputStart_) {
     ::lseek(STDIN_FILENO, -static_cast<off_t>(inputEnd_ - inputStart_), SEEK_CUR);
     inputStart_ = inputEnd_;

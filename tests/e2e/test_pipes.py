@@ -103,6 +103,15 @@ class PipeTest(unittest.TestCase):
         self.assertEqual(self.folder.read(),
                          b"Derelict      Junk0_panel, 90.4 ,-4.6 ,-48.3 ,-159.4 ,-73 ,0\r\n")
 
+    def test_seekable_input_keeps_what_the_run_did_not_use(self):
+        answers = self.folder.file("answers.txt")
+        with open(answers, "wb") as f:
+            f.write(lines(BATCH[:7] + [b"0", b"n"]) + b"left for the next reader\r\n")
+        with open(answers, "rb") as f:
+            result = subprocess.run(["sh", "-c", '"$0" > /dev/null; cat', harness.BINARY], stdin=f,
+                                    stdout=subprocess.PIPE, cwd=self.folder.path, timeout=30)
+        self.assertEqual(result.stdout, b"left for the next reader\r\n")
+
     def test_older_file_replaced(self):
         self.folder.write(b"old content that is much longer than what the run writes\r\n" * 40)
         self.run_answers(lines(BATCH[:7] + [b"0", b"n"]))
