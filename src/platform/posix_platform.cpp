@@ -131,9 +131,26 @@ bool isLinuxConsole() {
   return term != nullptr && std::strcmp(term, "linux") == 0;
 }
 
+// A standard stream closed by whoever started us would otherwise be taken
+// over by the first descriptor the run opens (the wake-up pipe, derelout.txt):
+// input read from the pipe, the transcript written into the file. Each closed
+// one is put on /dev/null, which reads as an empty input and swallows output.
+void reopenClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself, as those below it are open.
+    const int opened = ::open("/dev/null", O_RDWR | O_NOCTTY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
 }  // namespace
 
 PosixPlatform::PosixPlatform() : decoder_(std::make_unique<KeyDecoder>()) {
+  reopenClosedStandardStreams();
   // A file-size limit shows as a failed write ("Disk full"), and a standard
   // output that goes away must not take the file's lines with it.
   ::signal(SIGXFSZ, SIG_IGN);
@@ -193,9 +210,9 @@ void PosixPlatform::restoreConsole() {
   }
 }
 
-// Waits until standard input can be read (true), or until timeoutMs ran out
-// or a signal came (false).
-bool PosixPlatform::waitForInput(int timeoutMs) {
+// Waits until standard input can be read, timeoutMs runs out (-1: no
+// limit), or a signal comes.
+PosixPlatform::Wait PosixPlatform::waitForInput(int timeoutMs) {
   pollfd pollers[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakeUp[0], POLLIN, 0}};
   const int ready = ::poll(pollers, gWakeUp[0] >= 0 ? 2 : 1, timeoutMs);
   if (ready > 0 && (pollers[1].revents & POLLIN) != 0) {
@@ -203,15 +220,16 @@ bool PosixPlatform::waitForInput(int timeoutMs) {
     while (::read(gWakeUp[0], drained, sizeof drained) > 0) {
     }
   }
-  if (outsideRequest() != OutsideRequest::None) return false;
-  return ready > 0 && pollers[0].revents != 0;
+  if (ready == 0) return Wait::TimedOut;
+  if (outsideRequest() != OutsideRequest::None || ready < 0) return Wait::Interrupted;
+  return pollers[0].revents != 0 ? Wait::Ready : Wait::Interrupted;
 }
 
 int PosixPlatform::readInputByte() {
   while (inputStart_ == inputEnd_) {
     if (inputEnded_) return key::kEndOfInput;
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
-    if (!waitForInput(-1)) continue;
+    if (waitForInput(-1) != Wait::Ready) continue;
     const ssize_t got = ::read(STDIN_FILENO, input_.get(), kInputBlock);
     if (got < 0 && errno == EINTR) {
       if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
@@ -274,10 +292,10 @@ void PosixPlatform::endBySignalIfAsked() {
 // Reads what the keyboard has sent into the decoder, waiting at most
 // timeoutMs (-1: as long as it takes). False when the terminal is gone.
 bool PosixPlatform::fillKeys(int timeoutMs) {
-  if (!waitForInput(timeoutMs)) {
-    if (outsideRequest() == OutsideRequest::None) expireTimeout(*decoder_);
-    return true;
-  }
+  const Wait wait = waitForInput(timeoutMs);
+  if (wait == Wait::TimedOut) expireTimeout(*decoder_);
+  // A window-size change is no timeout: the wait starts over.
+  if (wait != Wait::Ready) return true;
   char bytes[256];
   const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (got < 0) return errno == EINTR || errno == EAGAIN;

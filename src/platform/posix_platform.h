@@ -53,7 +53,8 @@ class PosixPlatform final : public Platform {
 
  private:
   bool fillKeys(int timeoutMs);
-  bool waitForInput(int timeoutMs);
+  enum class Wait { Ready, TimedOut, Interrupted };
+  Wait waitForInput(int timeoutMs);
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
