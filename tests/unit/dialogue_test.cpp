@@ -17,6 +17,14 @@ namespace {
 const std::vector<std::string> kBatch = {"100", "0", "-50", "20", "5", "20", "RANDOM", "1"};
 const std::string kWorkedLine = "Derelict      Junk0_panel, 90.4 ,-4.6 ,-48.3 ,-159.4 ,-73 ,0\r\n";
 
+// A whole run of the main loop on the given platform, as the entry point does it.
+int runDialogue(MemoryPlatform& platform, Console& console, Program& program) {
+  startConsole(console, platform);
+  registerEndingAction(
+      console, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); }, &program.listFile);
+  return runWithEnding(console, [&] { runMainLoop(console, program); });
+}
+
 class DialogueTest : public ::testing::Test {
  protected:
   MemoryPlatform platform;
@@ -26,12 +34,7 @@ class DialogueTest : public ::testing::Test {
   void answer(const std::vector<std::string>& answers) {
     for (const std::string& a : answers) platform.type(a + "\r");
   }
-  int run() {
-    startConsole(console, platform);
-    registerEndingAction(
-        console, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); }, &program.listFile);
-    return runWithEnding(console, [&] { runMainLoop(console, program); });
-  }
+  int run() { return runDialogue(platform, console, program); }
   std::string row(int r) const { return rowText(console.screen, r); }
   std::string disk() { return platform.files[kListFileName].content; }
 };
@@ -143,11 +146,7 @@ TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
     fresh.request = request;  // already there when the first pass begins
     Console ownConsole;
     Program ownProgram;
-    startConsole(ownConsole, fresh);
-    registerEndingAction(
-        ownConsole, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); },
-        &ownProgram.listFile);
-    EXPECT_EQ(runWithEnding(ownConsole, [&] { runMainLoop(ownConsole, ownProgram); }), 0);
+    EXPECT_EQ(runDialogue(fresh, ownConsole, ownProgram), 0);
     EXPECT_EQ(fresh.files[kListFileName].content, "");  // closed: emptied, no pass ran
     const bool endsWithBreak = fresh.output.size() >= 7 &&
                                fresh.output.compare(fresh.output.size() - 7, 7, "*Break*") == 0;
