@@ -2,6 +2,7 @@
 pipes or inside a private tmux server, in a fresh working folder."""
 
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -10,6 +11,8 @@ import time
 import unittest
 
 BINARY = None  # set by main() from the command line
+# The Windows build's placegen.exe, run under wine by its wrapper script.
+WINE = False
 
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
@@ -67,10 +70,12 @@ class WorkFolder:
 
 
 def run_piped(folder, stdin_bytes, prefix=(), env=None, timeout=60, **kwargs):
-    """Runs placegen with both standard streams redirected."""
+    """Runs placegen with both standard streams redirected. PLACEGEN_WRAPPER,
+    when set, is a command put right before the binary (valgrind, say)."""
     full_env = dict(os.environ)
     full_env.update(env or {})
-    return subprocess.run(list(prefix) + [BINARY], input=stdin_bytes, stdout=subprocess.PIPE,
+    wrapper = shlex.split(os.environ.get("PLACEGEN_WRAPPER", ""))
+    return subprocess.run(list(prefix) + wrapper + [BINARY], input=stdin_bytes, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, cwd=folder.path, env=full_env,
                           timeout=timeout, **kwargs)
 
@@ -178,6 +183,7 @@ class Tmux:
 
 
 def main():
-    global BINARY
+    global BINARY, WINE
     BINARY = os.path.abspath(sys.argv.pop(1))
+    WINE = os.path.basename(BINARY) == "placegen-wine"
     unittest.main(verbosity=2)
