@@ -182,6 +182,40 @@ class Tmux:
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
 
 
+def stty_checked(command):
+    """A shell command line that keeps `stty -a` from before and after the
+    command, for assert_terminal_restored, and keeps its exit status."""
+    return "stty -a > .stty-before; %s; s=$?; stty -a > .stty-after; (exit $s)" % command
+
+
+class TerminalCase(unittest.TestCase):
+    """A test with a fresh folder and tmux sessions that end with it."""
+
+    def setUp(self):
+        self.folder = WorkFolder()
+        self.sessions = []
+
+    def tearDown(self):
+        for session in self.sessions:
+            session.kill()
+        self.folder.remove()
+
+    def start(self, command=None, **kwargs):
+        """placegen (or the command given) in a new session, terminal modes kept."""
+        session = Tmux(self.folder, command or stty_checked(BINARY), **kwargs)
+        self.sessions.append(session)
+        return session
+
+    def answer(self, session, text):
+        session.literal(text)
+        session.keys("Enter")
+
+    def assert_terminal_restored(self, session, status="status=0"):
+        self.assertEqual(session.status(), status)
+        self.assertEqual(slurp(self.folder.file(".stty-before")),
+                         slurp(self.folder.file(".stty-after")))
+
+
 def main():
     global BINARY, WINE
     BINARY = os.path.abspath(sys.argv.pop(1))

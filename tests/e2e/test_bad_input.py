@@ -12,7 +12,7 @@ import time
 import unittest
 
 import harness
-from harness import CLOSING, PROMPTS, Tmux, WorkFolder, lines, run_piped, transcript
+from harness import CLOSING, PROMPTS, WorkFolder, lines, run_piped, transcript
 
 BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"1"]
 QUESTIONS = PROMPTS + [CLOSING]
@@ -259,22 +259,7 @@ class BadInputTest(unittest.TestCase):
                 assert_whole_lines(self, content)
 
 
-class BadTerminalTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-        self.sessions = []
-
-    def tearDown(self):
-        for session in self.sessions:
-            session.kill()
-        self.folder.remove()
-
-    def start(self, **kwargs):
-        command = ("stty -a > .stty-before; %s; s=$?; stty -a > .stty-after; (exit $s)" % harness.BINARY)
-        session = Tmux(self.folder, command, **kwargs)
-        self.sessions.append(session)
-        return session
-
+class BadTerminalTest(harness.TerminalCase):
     def assert_terminal_restored(self, session):
         # The window's size is the one the test gave it; everything else comes
         # back as it was.

@@ -8,7 +8,6 @@ import time
 import unittest
 
 import harness
-from harness import Tmux, WorkFolder
 
 LINE_START = b"Derelict      "
 TYPE_ROW = 6                       # the Derelict Type question of a cleared screen
@@ -82,39 +81,17 @@ def type_name(line):
     return line[len(LINE_START):line.index(b",")]
 
 
-class EditingTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-        self.sessions = []
-
-    def tearDown(self):
-        for session in self.sessions:
-            session.kill()
-        self.folder.remove()
-
-    def start(self):
-        # stty -a before and after: the terminal must come back unchanged.
-        command = ("stty -a > .stty-before; %s; s=$?; stty -a > .stty-after; (exit $s)"
-                   % harness.BINARY)
-        session = Tmux(self.folder, command)
-        self.sessions.append(session)
+class EditingTest(harness.TerminalCase):
+    def start(self, command=None):
+        session = super().start(command)
         session.wait_text("Center X: ? ")
         session.wait_raw()
         return session
-
-    def answer(self, session, text):
-        session.literal(text)
-        session.keys("Enter")
 
     def end_with_break(self, session):
         session.keys("C-c")
         session.wait_text("Hit any key to return to system")
         session.key_after_wait()
-
-    def assert_terminal_restored(self, session):
-        self.assertEqual(session.status(), "status=0")
-        self.assertEqual(harness.slurp(self.folder.file(".stty-before")),
-                         harness.slurp(self.folder.file(".stty-after")))
 
     def type_row_is(self, session, answer):
         wanted = (TYPE_PROMPT + " " + answer).rstrip()
@@ -303,10 +280,7 @@ class EditingTest(unittest.TestCase):
         self.assert_terminal_restored(session)
 
     def test_editing_while_output_is_redirected(self):
-        command = ("stty -a > .stty-before; %s > out.txt; s=$?; stty -a > .stty-after; (exit $s)"
-                   % harness.BINARY)
-        session = Tmux(self.folder, command)
-        self.sessions.append(session)
+        session = harness.TerminalCase.start(self, harness.stty_checked(harness.BINARY + " > out.txt"))
         session.wait_raw()
         for text in NUMBERS:
             session.literal(text)

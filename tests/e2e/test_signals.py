@@ -8,7 +8,7 @@ import time
 import unittest
 
 import harness
-from harness import Tmux, WorkFolder, lines
+from harness import WorkFolder, lines
 
 BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM"]
 LINE_START = b"Derelict      "
@@ -110,36 +110,22 @@ class PipedSignalTest(unittest.TestCase):
         self.assertEqual(len(whole_lines(self.folder.read())), 300)
 
 
-class TerminalSignalTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-        self.session = None
-
-    def tearDown(self):
-        if self.session:
-            self.session.kill()
-        self.folder.remove()
-
+class TerminalSignalTest(harness.TerminalCase):
     def run_until_signal(self, signo):
-        command = ("stty -a > .stty-before; sh -c 'echo $$ > .pid; exec %s'; s=$?; "
-                   "stty -a > .stty-after; (exit $s)" % harness.BINARY)
-        self.session = Tmux(self.folder, command)
-        self.session.wait_raw()
-        self.session.wait_text("Center X: ? ")
-        self.session.literal("12")
-        self.session.keys("Home", "IC")  # insert mode: the cursor shape changes
-        pid = int(harness.slurp(self.folder.file(".pid")))
-        os.kill(pid, signo)
-        status = self.session.status()
-        self.assertEqual(harness.slurp(self.folder.file(".stty-before")),
-                         harness.slurp(self.folder.file(".stty-after")))
-        return status
+        """The process ends by the signal, with the terminal given back."""
+        session = self.start(harness.stty_checked("sh -c 'echo $$ > .pid; exec %s'" % harness.BINARY))
+        session.wait_raw()
+        session.wait_text("Center X: ? ")
+        session.literal("12")
+        session.keys("Home", "IC")  # insert mode: the cursor shape changes
+        os.kill(int(harness.slurp(self.folder.file(".pid"))), signo)
+        self.assert_terminal_restored(session, "status=%d" % (128 + signo))
 
     def test_termination_restores_the_terminal(self):
-        self.assertEqual(self.run_until_signal(signal.SIGTERM), "status=%d" % (128 + signal.SIGTERM))
+        self.run_until_signal(signal.SIGTERM)
 
     def test_crash_signal_restores_the_terminal(self):
-        self.assertEqual(self.run_until_signal(signal.SIGSEGV), "status=%d" % (128 + signal.SIGSEGV))
+        self.run_until_signal(signal.SIGSEGV)
 
 
 if __name__ == "__main__":

@@ -5,37 +5,11 @@ import os
 import unittest
 
 import harness
-from harness import Tmux, WorkFolder
 
 BATCH = ["100", "0", "-50", "20", "5", "20", "RANDOM", "1"]
 
 
-class TerminalTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-        self.sessions = []
-
-    def tearDown(self):
-        for session in self.sessions:
-            session.kill()
-        self.folder.remove()
-
-    def start(self, command=None, **kwargs):
-        # stty -a before and after: the terminal must come back unchanged.
-        command = command or "stty -a > .stty-before; %s; s=$?; stty -a > .stty-after; (exit $s)" % harness.BINARY
-        session = Tmux(self.folder, command, **kwargs)
-        self.sessions.append(session)
-        return session
-
-    def answer(self, session, text):
-        session.literal(text)
-        session.keys("Enter")
-
-    def assert_terminal_restored(self, session):
-        self.assertEqual(session.status(), "status=0")
-        self.assertEqual(harness.slurp(self.folder.file(".stty-before")),
-                         harness.slurp(self.folder.file(".stty-after")))
-
+class TerminalTest(harness.TerminalCase):
     def test_batch_rows_and_clearing(self):
         session = self.start()
         session.wait_text("Center X: ? ")
@@ -78,8 +52,7 @@ class TerminalTest(unittest.TestCase):
     def test_fatal_report_before_first_question(self):
         self.folder.write(b"keep\r\n")
         os.chmod(self.folder.file(), 0o444)
-        command = ("clear; stty -a > .stty-before; %s %s; s=$?; stty -a > .stty-after; (exit $s)"
-                   % (" ".join(harness.NOBODY), harness.BINARY))
+        command = "clear; " + harness.stty_checked(" ".join(harness.NOBODY + [harness.BINARY]))
         session = self.start(command)
         rows = session.wait_text("Hit any key to return to system")
         self.assertEqual(rows[:4], ["", "Path/File access error in module PLACEGEN at address 1000:0010",
@@ -103,8 +76,7 @@ class TerminalTest(unittest.TestCase):
         self.assert_terminal_restored(session)
 
     def test_output_redirected_while_typing(self):
-        command = ("stty -a > .stty-before; %s > out.txt; s=$?; stty -a > .stty-after; (exit $s)"
-                   % harness.BINARY)
+        command = harness.stty_checked(harness.BINARY + " > out.txt")
         session = self.start(command)
         session.wait_raw()
         for text in BATCH[:7] + ["0", "n"]:
