@@ -5,7 +5,6 @@ given back as it was found."""
 
 import re
 import time
-import unittest
 
 import harness
 

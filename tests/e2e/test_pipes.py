@@ -125,6 +125,10 @@ class PipeTest(unittest.TestCase):
         ]
         for case, message in cases:
             with self.subTest(case=case):
+                if case == "working folder removed" and harness.WINE:
+                    self.skipTest("wine starts a program whose working folder no longer exists "
+                                  "in C:\\windows instead (Windows keeps the working folder "
+                                  "open, so it cannot vanish)")
                 folder = WorkFolder()
                 prefix, kwargs = [], {}
                 if case == "read-only file":

@@ -2,7 +2,6 @@
 left as it was found."""
 
 import os
-import unittest
 
 import harness
 
