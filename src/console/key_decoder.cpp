@@ -58,6 +58,8 @@
 //     followed by the key, which would erase the line first.
 #include "console/key_decoder.h"
 
+#include "console/code_page.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -352,9 +354,41 @@ void feedLinuxFunctionKey(KeyDecoder& d, unsigned char b) {
   d.state = State::Ground;
 }
 
+// The first byte of a UTF-8 character from 0x80 up: how many continuation
+// bytes follow, or 0 for a byte that cannot start one.
+std::uint8_t utf8Continuations(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 1;
+  if (lead >= 0xE0 && lead <= 0xEF) return 2;
+  if (lead >= 0xF0 && lead <= 0xF4) return 3;
+  return 0;
+}
+
+void startUtf8(KeyDecoder& d, unsigned char lead) {
+  d.utf8Remaining = utf8Continuations(lead);
+  if (d.utf8Remaining == 0) {
+    pushKey(d, key::kIgnored);
+    return;
+  }
+  d.utf8CodePoint = lead & (0x3F >> d.utf8Remaining);
+  d.state = State::Utf8;
+}
+
+// Only bytes from 0x80 up are typed this way: a glyph of a control code (the
+// heart of byte 3, say) must not act as that key.
+void feedUtf8(KeyDecoder& d, unsigned char b) {
+  d.utf8CodePoint = (d.utf8CodePoint << 6) | (b & 0x3F);
+  if (--d.utf8Remaining > 0) return;
+  d.state = State::Ground;
+  const int typed = highByteForCodePoint(d.utf8CodePoint);
+  pushKey(d, typed >= 0 ? typed : key::kIgnored);
+}
+
 }  // namespace
 
 void feedByte(KeyDecoder& d, unsigned char byte) {
+  if (d.state == State::Utf8 && (byte & 0xC0) != 0x80) {
+    d.state = State::Ground;  // a character cut short: dropped
+  }
   if (byte == kEsc && d.state != State::Ground && d.state != State::Escape) {
     startEscape(d);  // ESC inside a sequence drops it and starts a new one
     return;
@@ -363,6 +397,8 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
     case State::Ground:
       if (byte == kEsc) {
         startEscape(d);
+      } else if (byte >= 0x80 && d.utf8Input) {
+        startUtf8(d, byte);
       } else {
         pushKey(d, plainByteKey(byte));
       }
@@ -378,6 +414,9 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
       break;
     case State::Swallowing:
       if (isFinalByte(byte)) d.state = State::Ground;
+      break;
+    case State::Utf8:
+      feedUtf8(d, byte);
       break;
   }
 }

@@ -45,6 +45,7 @@ struct KeyDecoder {
     Sequence,          // after ESC [ or ESC O, reading the body
     LinuxFunctionKey,  // after ESC [ [: one more byte names the key
     Swallowing,        // a malformed or overlong sequence, discarded up to its final byte
+    Utf8,              // inside a UTF-8 character (only with utf8Input)
   };
   State state = State::Ground;
   bool altPrefix = false;        // while pending: an Esc came before this one, the key has Alt
@@ -60,6 +61,11 @@ struct KeyDecoder {
   // CSI row ; column R is then a report, not modified F3 (which it looks
   // like). Cleared when the report arrives.
   bool expectCursorReport = false;
+  // The terminal sends UTF-8: a character stands for the code page 437 byte
+  // that shows as it (é is 0x82), one with no such byte does nothing.
+  bool utf8Input = false;
+  std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
+  char32_t utf8CodePoint = 0;
   bool haveCursorReport = false;
   CursorReport cursorReport;
 };

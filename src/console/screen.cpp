@@ -1,8 +1,9 @@
 #include "console/screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
+
+#include "console/code_page.h"
 
 namespace placegen {
 
@@ -14,23 +15,6 @@ constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 constexpr std::string_view kSaveCursor = "\x1b" "7";
 constexpr std::string_view kRestoreCursor = "\x1b" "8";
 constexpr std::string_view kEraseLine = "\x1b[2K";
-
-// Code page 437: what each byte looks like on the console, as UTF-8.
-constexpr std::array<std::string_view, 32> kControlGlyphs = {
-    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
-    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
-constexpr std::array<std::string_view, 128> kHighGlyphs = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0"};
-
-constexpr std::string_view kAsciiGlyphs =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 // The function-key label line: ten labels, eight columns each.
 constexpr int kLabelCount = 10;
@@ -118,13 +102,6 @@ void drawLabelLine(Screen& screen) {
 }
 
 }  // namespace
-
-std::string_view glyphFor(unsigned char byte) {
-  if (byte < 32) return kControlGlyphs[byte];
-  if (byte == 127) return "⌂";
-  if (byte >= 128) return kHighGlyphs[byte - 128];
-  return kAsciiGlyphs.substr(byte - 32, 1);
-}
 
 void startScreen(Screen& screen, Platform& platform) {
   screen.platform = &platform;

@@ -59,7 +59,4 @@ unsigned char cellAt(const Screen& screen, int row, int column);
 // One row of the grid as text, trailing blanks removed (for tests).
 std::string rowText(const Screen& screen, int row);
 
-// The UTF-8 glyph a byte shows as (code page 437).
-std::string_view glyphFor(unsigned char byte);
-
 }  // namespace placegen

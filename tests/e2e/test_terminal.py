@@ -31,6 +31,18 @@ class TerminalTest(harness.TerminalCase):
         self.assert_terminal_restored(session)
         self.assertEqual(self.folder.read().count(b"\r\n"), 1)
 
+    def test_typed_characters_are_code_page_bytes(self):
+        session = self.start()
+        session.wait_text("Center X: ? ")
+        for text in BATCH[:6] + ["Café█"]:
+            self.answer(session, text)
+        rows = session.wait_text("Derelict Number: ? ")
+        self.assertEqual(rows[6], "Derelict Type: ? Café█")
+        for text in ["1", "n"]:
+            self.answer(session, text)
+        self.assert_terminal_restored(session)
+        self.assertTrue(self.folder.read().startswith(b"Derelict      Caf\x82\xdb,"))
+
     def test_break_after_typed_text_waits_for_a_key(self):
         session = self.start()
         session.wait_text("Center X: ? ")

@@ -244,3 +244,44 @@ TEST(KeyDecoderTest, QueueHoldsAFullRead) {
 
 }  // namespace
 }  // namespace placegen
+
+namespace placegen {
+namespace {
+
+// A UTF-8 terminal: a typed character stands for the code page 437 byte that
+// shows as it; anything else does nothing, and never acts as a control key.
+TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
+  const struct {
+    const char* name;
+    bool utf8Input;
+    std::vector<std::string> chunks;
+    std::vector<KeyCode> keys;
+  } cases[] = {
+      {"e acute", true, {"\xc3\xa9"}, {0x82}},
+      {"box and block", true, {"\xe2\x94\x82\xe2\x96\x88"}, {0xB3, 0xDB}},
+      {"split across reads", true, {"\xe2", "\x96", "\x88"}, {0xDB}},
+      {"no code page byte", true, {"\xe2\x82\xac"}, {kIgnored}},
+      {"heart is no break key", true, {"\xe2\x99\xa5"}, {kIgnored}},
+      {"cut short by a letter", true, {"\xc3" "a"}, {'a'}},
+      {"cut short by Esc", true, {"\xc3\x1b[D"}, {kLeft}},
+      {"stray continuation byte", true, {"\xa9"}, {kIgnored}},
+      {"bytes as they are without UTF-8", false, {"\xc3\xa9"}, {0xC3, 0xA9}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    decoder.utf8Input = c.utf8Input;
+    std::vector<KeyCode> keys;
+    KeyCode key = 0;
+    // Chunks arrive without a pause between them; a pause follows the last.
+    for (const std::string& chunk : c.chunks) {
+      for (const char byte : chunk) feedByte(decoder, static_cast<unsigned char>(byte));
+      while (takeKey(decoder, key)) keys.push_back(key);
+    }
+    if (isPending(decoder)) expireTimeout(decoder);
+    while (takeKey(decoder, key)) keys.push_back(key);
+    EXPECT_EQ(keys, c.keys) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace placegen
