@@ -14,6 +14,7 @@
 // exactly with 128-bit integers, and writes R's digits.
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -67,6 +68,21 @@ constexpr std::array<UInt128, size> powers(unsigned base) {
 }
 
 constexpr auto kPowersOfFive = powers<kMaxPowerOfFive + 1>(5);
+
+// m x 5^q fits 64 bits up to q = 17 (m < 2^24, 5^17 < 2^40). From 2^-19
+// (about 1.9 x 10^-6) up to 10^7 the shift of y's binary point is at most 30.
+constexpr int kMaxNarrowPowerOfFive = 17;
+constexpr int kMaxNarrowShift = 30;
+constexpr std::array<std::uint64_t, kMaxNarrowPowerOfFive + 1> narrowPowersOfFive() {
+  std::array<std::uint64_t, kMaxNarrowPowerOfFive + 1> table{};
+  for (int q = 0; q <= kMaxNarrowPowerOfFive; ++q) {
+    table[q] = static_cast<std::uint64_t>(power(5, q));
+  }
+  return table;
+}
+
+constexpr auto kNarrowPowersOfFive = narrowPowersOfFive();
+static_assert(kNarrowPowersOfFive[kMaxNarrowPowerOfFive] < (std::uint64_t{1} << 40));
 constexpr auto kPowersOfTen = powers<kMaxPowerOfTen + 1>(10);
 
 // For y = N / 10^p with remainder r: R rounds up when r >= 10^p x (1/2 - nudge),
@@ -156,11 +172,40 @@ constexpr bool decadeGuessHolds() {
 }
 static_assert(decadeGuessHolds());
 
+// Per binary exponent x of a single (2^x <= |v| < 2^(x+1)): the decade k of
+// 2^x and the pattern at which |v| reaches 10^k, so that one load and one
+// compare give the decade of |v|.
+struct DecadeGuess {
+  std::uint32_t nextStart;
+  int decade;
+};
+
+constexpr int kExponentCount = kExponentBias - kSubnormalExponent + 1;
+
+constexpr std::array<DecadeGuess, kExponentCount> decadeGuesses() {
+  std::array<DecadeGuess, kExponentCount> table{};
+  for (int x = kSubnormalExponent; x <= kExponentBias; ++x) {
+    const int k = floorLog10OfPowerOfTwo(x) + 1;
+    table[x - kSubnormalExponent] = {kDecadeStarts[k - kMinDecade], k};
+  }
+  return table;
+}
+
+constexpr auto kDecadeGuesses = decadeGuesses();
+
 // R when q = 7 - k >= 0: y = m x 5^q x 2^(e+q), and m x 5^q fits 128 bits
 // for every single (at most 2^128 - 1, reached near 10^-38).
 inline std::uint32_t roundedBelowTenMillion(std::uint32_t m, int e, int q) {
-  const UInt128 scaled = UInt128{m} * kPowersOfFive[q];
   const int shift = -(e + q);
+  if (q <= kMaxNarrowPowerOfFive && shift <= kMaxNarrowShift) {
+    // The common case, in 64 bits: y's fraction is a whole number f of
+    // 2^-shift, and the nudge, below 2^-30, is less than one such unit, so
+    // R rounds up exactly when f reaches half of 2^shift.
+    const std::uint64_t scaled = std::uint64_t{m} * kNarrowPowersOfFive[q];
+    if (shift <= 0) return static_cast<std::uint32_t>(scaled << -shift);
+    return static_cast<std::uint32_t>((scaled + (std::uint64_t{1} << (shift - 1))) >> shift);
+  }
+  const UInt128 scaled = UInt128{m} * kPowersOfFive[q];
   if (shift <= 0) return static_cast<std::uint32_t>(scaled << -shift);  // whole: nothing to round
   // The fraction of y, left-aligned: its top 64 bits decide the rounding,
   // since the threshold has nothing below 2^-64.
@@ -209,13 +254,16 @@ inline std::uint64_t firstBytes(std::uint64_t word, int count) {
 
 // The digits of 10^6 <= rounded < 10^7 as values 0-9, d1 in the lowest byte,
 // d7 in the seventh, a zero byte last. Each step splits every lane of the
-// word in two: four-digit halves, then pairs, then single digits.
+// word in two: four-digit halves, then pairs, then single digits. A lane
+// holding q x d + r becomes r in the upper and q in the lower half by one
+// multiply and subtract: (lane << w) - q x (d << w - 1).
 inline std::uint64_t sevenDigitValues(std::uint32_t rounded) {
-  const std::uint64_t halves = rounded / 10'000 | std::uint64_t{rounded % 10'000} << 32;
+  const std::uint64_t high = rounded / 10'000;
+  const std::uint64_t halves = (std::uint64_t{rounded} << 32) - high * ((10'000ull << 32) - 1);
   const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007f'0000'007f;  // lane / 100
-  const std::uint64_t pairs = (halves - hundreds * 100) << 16 | hundreds;
+  const std::uint64_t pairs = (halves << 16) - hundreds * ((100ull << 16) - 1);
   const std::uint64_t tens = (pairs * 103 >> 10) & 0x000f'000f'000f'000f;  // lane / 10
-  const std::uint64_t digits = (pairs - tens * 10) << 8 | tens;
+  const std::uint64_t digits = (pairs << 8) - tens * ((10ull << 8) - 1);
   return digits >> 8;  // the first half has three digits: drop its leading zero
 }
 
@@ -252,6 +300,50 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
 
 }  // namespace
 
+// The values the list file writes are tenths: the single nearest to k / 10
+// for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
+// seven significant digits, and the single lies closer to it than half a unit
+// of the seventh digit (its error is below 2^-25 of 2^(e+1) <= 2 x 10^d for
+// 10^(d-1) <= v < 10^d, under 0.3 x 10^(d-7)); so rounding the single to
+// seven digits gives k / 10 itself, and the text is that decimal.
+// Whether v = m x 2^-s is the single nearest to k / 10 is told exactly in
+// whole numbers: with k the nearest whole number to 10 m x 2^-s and
+// r = 10 m - k x 2^s, k / 10 lies within half a unit in the last place (2^-s)
+// of v exactly when -5 < r < 5, or r < 2.5 for m = 2^23, where the singles
+// below lie twice as close. k / 10 is never exactly halfway between two
+// singles (its binary digits repeat 0011, or it has one digit after the
+// point), so the ends of the range never matter.
+inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
+  constexpr int kMaxShift = 28;  // from 2^-5 up: every tenth from 0.1
+  constexpr std::uint64_t kTenthLimit = 10'000'000;
+  constexpr std::uint32_t kSmallestNormalM = std::uint32_t{1} << kFractionBits;
+  if (e >= 0 || e < -kMaxShift) return 0;
+  const int shift = -e;
+  const std::uint64_t ten = std::uint64_t{m} * 10;
+  const std::uint64_t k = (ten + (std::uint64_t{1} << (shift - 1))) >> shift;
+  if (k == 0 || k >= kTenthLimit) return 0;
+  const auto r = static_cast<std::int64_t>(ten) - static_cast<std::int64_t>(k << shift);
+  if (r <= -5 || (m == kSmallestNormalM ? 2 * r >= 5 : r >= 5)) return 0;
+  // k's seven digits (leading zeros included), the last one the tenth: the
+  // whole part without its leading zeros, then "." and the tenth unless it
+  // is 0.
+  constexpr int kWholeDigits = 6;
+  constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
+  const std::uint64_t digits = sevenDigitValues(static_cast<std::uint32_t>(k));
+  const int leadingZeros = std::min(std::countr_zero(digits & kWholeDigitBytes) / 8, kWholeDigits);
+  const int wholeLength = kWholeDigits - leadingZeros;
+  const std::uint64_t tenth = digits >> (8 * kWholeDigits);
+  std::uint64_t word = ((digits + kZeroCharacters) >> (8 * leadingZeros)) &
+                       ((std::uint64_t{1} << (8 * wholeLength)) - 1);
+  std::size_t length = static_cast<std::size_t>(wholeLength);
+  if (tenth != 0) {
+    word |= std::uint64_t{'.'} << (8 * wholeLength) | (tenth + '0') << (8 * (wholeLength + 1));
+    length += 2;
+  }
+  storeText<8>(body, word);
+  return length;
+}
+
 std::size_t formatNumberText(float value, char* out) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitudeBits = bits & kMagnitudeMask;
@@ -273,8 +365,11 @@ std::size_t formatNumberText(float value, char* out) {
     e = biasedExponent + kSubnormalExponent - 1;
     binaryExponent = biasedExponent - kExponentBias;
   }
-  int k = floorLog10OfPowerOfTwo(binaryExponent) + 1;
-  if (magnitudeBits >= kDecadeStarts[k - kMinDecade]) ++k;
+  if (const std::size_t tenth = writeTenth(m, e, out + 1)) return 1 + tenth;
+
+  const DecadeGuess guess = kDecadeGuesses[binaryExponent - kSubnormalExponent];
+  int k = guess.decade;
+  if (magnitudeBits >= guess.nextStart) ++k;
 
   // 3-4. Seven digits, rounded; 10^7 is the next decade's 1.
   const float magnitude = std::bit_cast<float>(magnitudeBits);

@@ -36,11 +36,15 @@ bool isRandomKeyword(std::string_view typeAnswer) {
 std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
   if (!isRandomKeyword(typeAnswer)) return typeAnswer;
   const float r = draw(random);
-  for (const DerelictTypeRow& row : DerelictTypeTable) {
-    if (r < row.upperBound) return row.name;
+  // The bounds rise strictly, so the first row whose bound lies above the
+  // draw comes after exactly the rows whose bounds do not. Counting them
+  // takes no branch that the draw could send the wrong way. Every draw is
+  // below the last bound, 1, so the count stops short of it.
+  std::size_t row = 0;
+  for (std::size_t i = 0; i + 1 < DerelictTypeTable.size(); ++i) {
+    row += DerelictTypeTable[i].upperBound <= r ? 1 : 0;
   }
-  // Every draw is below the last bound, 1.
-  return DerelictTypeTable.back().name;
+  return DerelictTypeTable[row].name;
 }
 
 }  // namespace placegen

@@ -28,7 +28,9 @@ FatalError fileFailure(FileStep step, int error) {
     case ENFILE:
       return FatalError::TooManyFiles;
     case ENOSPC:
+#ifdef EDQUOT  // Windows has no disk quotas in errno
     case EDQUOT:
+#endif
     case EFBIG:
       // Creating: the folder has no room for the entry. Writing: the medium
       // is full.
@@ -45,6 +47,12 @@ FatalError fileFailure(FileStep step, int error) {
     case ENXIO:
     case ENODEV:
       return FatalError::DeviceUnavailable;
+    case kErrorDiskNotReady:
+      return FatalError::DiskNotReady;
+    case kErrorDeviceFault:
+      return FatalError::DeviceFault;
+    case kErrorDiskMediaError:
+      return FatalError::DiskMediaError;
     case ENOMEM:
       return step == FileStep::Open || step == FileStep::Create ? FatalError::OutOfMemory
                                                                : FatalError::PathFileAccessError;
@@ -143,6 +151,13 @@ std::size_t formatListLine(const DerelictRecord& record, char* out) {
 }
 
 void writeDerelictRecord(ListFile& file, const DerelictRecord& record) {
+  // Most lines fit in the room the block has left and are laid out right
+  // there, with no write-out due. Only a line that may reach past the block
+  // goes through storeBytes, byte order and write-outs as for every line.
+  if (kListBlockSize - file.count >= record.typeName.size() + kListLineFixedMax) {
+    file.count += formatListLine(record, file.block.data() + file.count);
+    return;
+  }
   // The name goes straight into the block; only the numbers need laying out.
   storeBytes(file, kLineStart.data(), kLineStart.size());
   storeBytes(file, record.typeName.data(), record.typeName.size());

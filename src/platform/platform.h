@@ -28,6 +28,13 @@ using FileHandle = int;
 // What a signal from outside asks of the run.
 enum class OutsideRequest { None, Break, Terminate };
 
+// Device conditions that errno has no number for. A platform that can tell
+// them apart returns these from its file operations; they lie above every
+// errno value.
+inline constexpr int kErrorDiskNotReady = 0x10001;    // no medium in the drive
+inline constexpr int kErrorDeviceFault = 0x10002;     // the device reports a write fault
+inline constexpr int kErrorDiskMediaError = 0x10003;  // the drive cannot identify the medium
+
 // Cursor shapes the answer line uses.
 enum class CursorShape { Normal, HalfBlock, Default };
 
@@ -62,7 +69,8 @@ class Platform {
   // Puts the terminal back as it was found (modes, cursor shape).
   virtual void restoreConsole() = 0;
 
-  // Files. Each returns 0 or the platform's error number (errno).
+  // Files. Each returns 0, the platform's error number (errno) or one of the
+  // device numbers above.
   virtual int openExistingForWriting(const char* name, FileHandle& handle) = 0;
   virtual int createFile(const char* name) = 0;  // creates an ordinary file and closes it
   virtual int truncateFile(FileHandle handle) = 0;

@@ -1,3 +1,6 @@
+// Only a POSIX build compiles this file; Windows has windows_platform.cpp.
+#ifndef _WIN32
+
 #include "platform/posix_platform.h"
 
 #include <fcntl.h>
@@ -112,6 +115,13 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
+// What a redirected standard output gathered, in one write.
+void sendOutput(std::string& output) {
+  if (output.empty()) return;
+  writeAll(STDOUT_FILENO, output);
+  output.clear();
+}
+
 // Raw keyboard: every key arrives as its bytes at once; Ctrl+C, Ctrl+Z,
 // Ctrl+\, Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O are bytes, not signals or flow
 // control; Enter is 13 and Ctrl+J 10.
@@ -158,6 +168,7 @@ PosixPlatform::PosixPlatform() : decoder_(std::make_unique<KeyDecoder>()) {
   installHandlers();
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  decoder_->utf8Input = utf8_;
   linuxConsole_ = isLinuxConsole();
   stdinTerminal_ = ::isatty(STDIN_FILENO) == 1;
   stdoutTerminal_ = ::isatty(STDOUT_FILENO) == 1;
@@ -187,7 +198,7 @@ PosixPlatform::~PosixPlatform() {
 void PosixPlatform::restoreConsole() {
   if (restored_) return;
   restored_ = true;
-  flushOutput();
+  sendOutput(output_);
   if (shownShape_ != CursorShape::Default && terminalFd_ >= 0) {
     writeAll(terminalFd_, linuxConsole_ ? kLinuxDefault : kShapeDefault);
     shownShape_ = CursorShape::Default;
@@ -229,6 +240,8 @@ int PosixPlatform::readInputByte() {
   while (inputStart_ == inputEnd_) {
     if (inputEnded_) return key::kEndOfInput;
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
+    // Whoever drives the run through pipes sees everything before it waits.
+    sendOutput(output_);
     if (waitForInput(-1) != Wait::Ready) continue;
     const ssize_t got = ::read(STDIN_FILENO, input_.get(), kInputBlock);
     if (got < 0 && errno == EINTR) {
@@ -248,13 +261,16 @@ int PosixPlatform::readInputByte() {
 
 void PosixPlatform::writeOutput(std::string_view bytes) {
   output_ += bytes;
-  if (output_.size() >= kOutputFlushAt) flushOutput();
+  if (output_.size() >= kOutputFlushAt) sendOutput(output_);
 }
 
+// While answers read ahead still wait in the input block, the run does not
+// wait for its driver, so nobody is held up by output kept back: it goes
+// with the next wait for input, at 64 KiB, or at the end. A scripted run
+// then writes its transcript in a few large writes, not one per answer.
 void PosixPlatform::flushOutput() {
-  if (output_.empty()) return;
-  writeAll(STDOUT_FILENO, output_);
-  output_.clear();
+  if (inputStart_ < inputEnd_) return;
+  sendOutput(output_);
 }
 
 void PosixPlatform::writeTerminal(std::string_view bytes) {
@@ -395,3 +411,5 @@ TimeOfDay PosixPlatform::localTimeOfDay() {
 }
 
 }  // namespace placegen
+
+#endif  // _WIN32

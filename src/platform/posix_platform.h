@@ -2,6 +2,8 @@
 // control sequences for the screen, plain file descriptors for the rest.
 #pragma once
 
+#ifndef _WIN32
+
 #include <termios.h>
 
 #include <memory>
@@ -77,3 +79,5 @@ class PosixPlatform final : public Platform {
 };
 
 }  // namespace placegen
+
+#endif  // _WIN32

@@ -81,6 +81,10 @@ TEST_F(ListFileTest, OpeningFailures) {
       {EROFS, FatalError::PermissionDenied},     {EIO, FatalError::DeviceIoError},
       {ENXIO, FatalError::DeviceUnavailable},    {ENODEV, FatalError::DeviceUnavailable},
       {ENOMEM, FatalError::OutOfMemory},
+      // The device conditions errno has no number for.
+      {kErrorDiskNotReady, FatalError::DiskNotReady},
+      {kErrorDeviceFault, FatalError::DeviceFault},
+      {kErrorDiskMediaError, FatalError::DiskMediaError},
   };
   for (const auto& c : cases) {
     platform.openError = c.error;
