@@ -9,10 +9,10 @@
 namespace placegen {
 
 enum class Refusal {
-  None,          // accepted
-  RedoFromStart, // characters left over, a comma, ...: only "Redo from start"
-  Overflow,      // "Overflow", then "Redo from start"
-  TypeMismatch,  // "Type mismatch", then "Redo from start"
+  None,           // accepted
+  RedoFromStart,  // characters left over, a comma, ...: only "Redo from start"
+  Overflow,       // "Overflow", then "Redo from start"
+  TypeMismatch,   // "Type mismatch", then "Redo from start"
 };
 
 struct TextReading {

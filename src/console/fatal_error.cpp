@@ -1,39 +1,58 @@
 // Raising the run-ending events. The entry point (runWithEnding) catches
 // them and does the ending; nothing in between catches them.
 #include "console/run_ending.h"
-
 #include "platform/platform.h"
 
 namespace placegen {
 
 std::string_view fatalErrorMessage(FatalError error) {
   switch (error) {
-    case FatalError::Overflow: return "Overflow";
-    case FatalError::OutOfMemory: return "Out of memory";
-    case FatalError::DeviceFault: return "Device fault";
-    case FatalError::DeviceIoError: return "Device I/O error";
-    case FatalError::DiskFull: return "Disk full";
-    case FatalError::InputPastEndOfFile: return "Input past end of file";
-    case FatalError::TooManyFiles: return "Too many files";
-    case FatalError::DeviceUnavailable: return "Device unavailable";
-    case FatalError::PermissionDenied: return "Permission denied";
-    case FatalError::DiskNotReady: return "Disk not ready";
-    case FatalError::DiskMediaError: return "Disk-media error";
-    case FatalError::PathFileAccessError: return "Path/File access error";
-    case FatalError::PathNotFound: return "Path not found";
+    case FatalError::Overflow:
+      return "Overflow";
+    case FatalError::OutOfMemory:
+      return "Out of memory";
+    case FatalError::DeviceFault:
+      return "Device fault";
+    case FatalError::DeviceIoError:
+      return "Device I/O error";
+    case FatalError::DiskFull:
+      return "Disk full";
+    case FatalError::InputPastEndOfFile:
+      return "Input past end of file";
+    case FatalError::TooManyFiles:
+      return "Too many files";
+    case FatalError::DeviceUnavailable:
+      return "Device unavailable";
+    case FatalError::PermissionDenied:
+      return "Permission denied";
+    case FatalError::DiskNotReady:
+      return "Disk not ready";
+    case FatalError::DiskMediaError:
+      return "Disk-media error";
+    case FatalError::PathFileAccessError:
+      return "Path/File access error";
+    case FatalError::PathNotFound:
+      return "Path not found";
   }
   return "Unprintable error";
 }
 
-void raiseFatalError(FatalError error, FailureSite site) { throw FatalErrorRaised{error, site}; }
+void raiseFatalError(FatalError error, FailureSite site) {
+  throw FatalErrorRaised{error, site};
+}
 
-void breakRun() { throw BreakRequested{}; }
+void breakRun() {
+  throw BreakRequested{};
+}
 
 void honourOutsideRequest(Platform& platform) {
   switch (platform.outsideRequest()) {
-    case OutsideRequest::None: return;
-    case OutsideRequest::Break: breakRun();
-    case OutsideRequest::Terminate: throw TerminationRequested{};
+    case OutsideRequest::None:
+      return;
+    case OutsideRequest::Break:
+      breakRun();
+    case OutsideRequest::Terminate:
+      throw TerminationRequested{};
   }
 }
 

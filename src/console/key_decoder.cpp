@@ -58,10 +58,10 @@
 //     followed by the key, which would erase the line first.
 #include "console/key_decoder.h"
 
-#include "console/code_page.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "console/code_page.h"
 
 namespace placegen {
 namespace {

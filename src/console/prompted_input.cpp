@@ -44,7 +44,8 @@ void redrawAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& li
   if (firstChanged != std::string::npos && firstChanged <= shownLength) {
     moveCursorTo(screen, place, firstChanged);
     putText(screen, std::string_view(line.text).substr(firstChanged));
-    if (shownLength > line.text.size()) putText(screen, std::string(shownLength - line.text.size(), ' '));
+    if (shownLength > line.text.size())
+      putText(screen, std::string(shownLength - line.text.size(), ' '));
   }
   moveCursorTo(screen, place, line.cursor);
 }

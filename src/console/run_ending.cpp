@@ -1,10 +1,11 @@
 // The three endings of a run (normal end, break key, fatal error) and what
 // they have in common: the ending actions, the key wait, the console given
 // back, exit status 0.
+#include "console/run_ending.h"
+
 #include <cstdio>
 
 #include "console/console.h"
-#include "console/run_ending.h"
 
 namespace placegen {
 
@@ -80,7 +81,8 @@ int finishRun(Console& console, int endingCode) {
 
 void registerEndingAction(Console& console, void (*action)(void*), void* context) {
   if (console.endingActionCount < static_cast<int>(console.endingActions.size())) {
-    console.endingActions[static_cast<std::size_t>(console.endingActionCount++)] = {action, context};
+    console.endingActions[static_cast<std::size_t>(console.endingActionCount++)] = {action,
+                                                                                    context};
   }
 }
 

@@ -12,8 +12,12 @@ namespace {
 // Control sequences, all of them here.
 constexpr std::string_view kClearAll = "\x1b[H\x1b[2J";
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";
-constexpr std::string_view kSaveCursor = "\x1b" "7";
-constexpr std::string_view kRestoreCursor = "\x1b" "8";
+constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
+constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
 constexpr std::string_view kEraseLine = "\x1b[2K";
 
 // The function-key label line: ten labels, eight columns each.
@@ -46,7 +50,8 @@ void appendScrollRegion(Screen& screen) {
   // The bottom row stays out of the scrolling region; setting the region
   // homes the terminal's cursor.
   char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "\x1b[1;%dr", std::max(1, screen.rows - 1));
+  const int length =
+      std::snprintf(buffer, sizeof buffer, "\x1b[1;%dr", std::max(1, screen.rows - 1));
   screen.pending.append(buffer, static_cast<std::size_t>(length));
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
@@ -56,10 +61,12 @@ void scrollTextArea(Screen& screen) {
   const int last = lastTextRow(screen);
   const auto width = static_cast<std::size_t>(screen.columns);
   std::copy(screen.cells.begin() + static_cast<std::ptrdiff_t>(width),
-            screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last + 1)),
+            screen.cells.begin() +
+                static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last + 1)),
             screen.cells.begin());
-  std::fill_n(screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last)),
-              width, ' ');
+  std::fill_n(
+      screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last)),
+      width, ' ');
   ++screen.scrolls;
   if (screen.started) {
     // A line feed on the bottom margin scrolls the region by one row.
@@ -88,7 +95,8 @@ void drawLabelLine(Screen& screen) {
     }
   }
   for (int column = 0; column < screen.columns; ++column) {
-    cell(screen, bottom, column) = static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
+    cell(screen, bottom, column) =
+        static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
   }
   appendCursorMove(screen, bottom, 0);
   screen.pending += kEraseLine;
@@ -108,7 +116,8 @@ void startScreen(Screen& screen, Platform& platform) {
   const ScreenSize size = platform.screenSize();
   screen.rows = std::max(2, size.rows);
   screen.columns = std::max(1, size.columns);
-  screen.cells.assign(static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns), ' ');
+  screen.cells.assign(
+      static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns), ' ');
   screen.cursorRow = lastTextRow(screen);
   screen.cursorColumn = 0;
   screen.utf8 = platform.terminalUsesUtf8();
@@ -133,8 +142,8 @@ void putText(Screen& screen, std::string_view bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     cell(screen, screen.cursorRow, screen.cursorColumn) = byte;
-    if (screen.started && (screen.terminalRow != screen.cursorRow ||
-                           screen.terminalColumn != screen.cursorColumn)) {
+    if (screen.started &&
+        (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
       appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
     }
     appendGlyph(screen, byte);
@@ -169,7 +178,9 @@ void setCursor(Screen& screen, int row, int column) {
   screen.cursorColumn = std::clamp(column, 0, screen.columns - 1);
 }
 
-void ringBell(Screen& screen) { screen.pending += '\a'; }
+void ringBell(Screen& screen) {
+  screen.pending += '\a';
+}
 
 void toggleLabelLine(Screen& screen) {
   screen.labelsShown = !screen.labelsShown;
@@ -182,11 +193,12 @@ void refreshScreenSize(Screen& screen) {
   const int rows = std::max(2, size.rows);
   const int columns = std::max(1, size.columns);
   if (rows == screen.rows && columns == screen.columns) return;
-  std::vector<unsigned char> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
+  std::vector<unsigned char> cells(
+      static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
   for (int row = 0; row < std::min(rows, screen.rows) - 1; ++row) {
     for (int column = 0; column < std::min(columns, screen.columns); ++column) {
-      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] =
-          cell(screen, row, column);
+      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+            static_cast<std::size_t>(column)] = cell(screen, row, column);
     }
   }
   screen.cells = std::move(cells);
@@ -231,7 +243,8 @@ unsigned char cellAt(const Screen& screen, int row, int column) {
 
 std::string rowText(const Screen& screen, int row) {
   std::string text;
-  for (int column = 0; column < screen.columns; ++column) text += static_cast<char>(cellAt(screen, row, column));
+  for (int column = 0; column < screen.columns; ++column)
+    text += static_cast<char>(cellAt(screen, row, column));
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

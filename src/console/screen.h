@@ -54,7 +54,9 @@ void flushScreen(Screen& screen);
 void releaseScreen(Screen& screen);
 
 // The row (0-based) of the text area's last row.
-inline int lastTextRow(const Screen& screen) { return screen.rows - 2; }
+inline int lastTextRow(const Screen& screen) {
+  return screen.rows - 2;
+}
 unsigned char cellAt(const Screen& screen, int row, int column);
 // One row of the grid as text, trailing blanks removed (for tests).
 std::string rowText(const Screen& screen, int row);

@@ -11,7 +11,9 @@ namespace placegen {
 
 namespace {
 
-bool wantsAnotherBatch(const std::string& answer) { return answer == "Y" || answer == "y"; }
+bool wantsAnotherBatch(const std::string& answer) {
+  return answer == "Y" || answer == "y";
+}
 
 void askBatch(Console& console, PlacementRequest& request) {
   request.centreX = askSingle(console, "Center X: ");
@@ -38,7 +40,9 @@ void writeBatch(Program& program, Platform& platform) {
   }
 }
 
-void closeListFileAction(void* listFile) { closeListFile(*static_cast<ListFile*>(listFile)); }
+void closeListFileAction(void* listFile) {
+  closeListFile(*static_cast<ListFile*>(listFile));
+}
 
 }  // namespace
 

@@ -28,14 +28,14 @@ class MemoryPlatform : public Platform {
   bool stdinConsole = true;
   bool stdoutConsole = true;
   ScreenSize size{25, 80};
-  std::deque<KeyCode> keys;     // for a console standard input
-  std::string input;            // for a redirected one
+  std::deque<KeyCode> keys;  // for a console standard input
+  std::string input;         // for a redirected one
   std::size_t inputPosition = 0;
-  std::string output;           // redirected standard output
-  std::string terminal;         // everything sent to the terminal
+  std::string output;    // redirected standard output
+  std::string terminal;  // everything sent to the terminal
   TimeOfDay clock{12, 34, 56, 53};
   std::map<std::string, MemoryFile> files;
-  int openError = 0;            // forced failure of every open
+  int openError = 0;  // forced failure of every open
   std::size_t flushes = 0;
   std::size_t writeOuts = 0;
   CursorShape shape = CursorShape::Default;
@@ -62,7 +62,8 @@ class MemoryPlatform : public Platform {
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;
   int truncateFile(FileHandle handle) override;
-  int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) override;
+  int writeFile(FileHandle handle, const char* bytes, std::size_t count,
+                std::size_t& stored) override;
   int closeFile(FileHandle handle) override;
   TimeOfDay localTimeOfDay() override { return clock; }
   OutsideRequest request = OutsideRequest::None;

@@ -151,9 +151,9 @@ constexpr ReadingCase kCases[] = {
     refused("&HFF %", Number, kRedo),
     refused("&18", Number, kRedo),  // 8 is no octal digit
     refused("&HFG", Number, kRedo),
-    refused("&H123456789", Number, kOverflow),  // the ninth digit does not fit 32 bits
-    refused("&40000000000", Number, kOverflow), // nor the eleventh octal one here (2^32)
-    refused("&H1234567890", Number, kRedo),     // and the digits after it are left over
+    refused("&H123456789", Number, kOverflow),   // the ninth digit does not fit 32 bits
+    refused("&40000000000", Number, kOverflow),  // nor the eleventh octal one here (2^32)
+    refused("&H1234567890", Number, kRedo),      // and the digits after it are left over
     accepted("&HFFFF", Integer, -1),
     refused("&H10000", Integer, kOverflow),
 

@@ -44,10 +44,11 @@ TEST_F(DialogueTest, BatchOnTheScreen) {
   answer({"n"});
   EXPECT_EQ(run(), 0);
   const std::vector<std::string> expected = {
-      "Center X: ? 100",        "Center Y: ? 0",   "Center Z: ? -50",
-      "X Radius: ? 20",         "Y Radius: ? 5",   "Z Radius: ? 20",
+      "Center X: ? 100",         "Center Y: ? 0",        "Center Z: ? -50",
+      "X Radius: ? 20",          "Y Radius: ? 5",        "Z Radius: ? 20",
       "Derelict Type: ? RANDOM", "Derelict Number: ? 1", "Add more derelicts (y/n)? n"};
-  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(row(static_cast<int>(r)), expected[r]);
+  for (std::size_t r = 0; r < expected.size(); ++r)
+    EXPECT_EQ(row(static_cast<int>(r)), expected[r]);
   EXPECT_EQ(row(9), "");
   EXPECT_EQ(disk(), kWorkedLine);
   EXPECT_TRUE(platform.restored);

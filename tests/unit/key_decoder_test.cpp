@@ -262,7 +262,11 @@ TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
       {"split across reads", true, {"\xe2", "\x96", "\x88"}, {0xDB}},
       {"no code page byte", true, {"\xe2\x82\xac"}, {kIgnored}},
       {"heart is no break key", true, {"\xe2\x99\xa5"}, {kIgnored}},
-      {"cut short by a letter", true, {"\xc3" "a"}, {'a'}},
+      {"cut short by a letter",
+       true,
+       {"\xc3"
+        "a"},
+       {'a'}},
       {"cut short by Esc", true, {"\xc3\x1b[D"}, {kLeft}},
       {"stray continuation byte", true, {"\xa9"}, {kIgnored}},
       {"bytes as they are without UTF-8", false, {"\xc3\xa9"}, {0xC3, 0xA9}},
