@@ -48,6 +48,7 @@ std::atomic<bool> gTerminateAsked{false};
 HANDLE gWakeUp = nullptr;      // set by the handler: a wait for input looks at the flags
 HANDLE gEnded = nullptr;       // set once the console is given back
 HANDLE gMainThread = nullptr;  // its blocking read of a redirected input is cancelled
+LPTOP_LEVEL_EXCEPTION_FILTER gEarlierCrashFilter = nullptr;
 
 // The console's settings as found, for the ending and for a crash.
 struct SavedConsole {
@@ -91,9 +92,9 @@ BOOL WINAPI onConsoleControl(DWORD event) {
   }
 }
 
-LONG WINAPI onCrash(EXCEPTION_POINTERS*) {
+LONG WINAPI onCrash(EXCEPTION_POINTERS* crash) {
   putConsoleBack();
-  return EXCEPTION_CONTINUE_SEARCH;
+  return gEarlierCrashFilter != nullptr ? gEarlierCrashFilter(crash) : EXCEPTION_CONTINUE_SEARCH;
 }
 
 bool isLetterOrDigitKey(unsigned virtualKey) {
@@ -300,12 +301,15 @@ int errnoFromWindowsError(unsigned long error) {
 }
 
 WindowsPlatform::WindowsPlatform() {
-  gWakeUp = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  gEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  // The console's own reaction to Ctrl+C and Ctrl+Break is off for the run:
-  // they reach the run as the break key.
-  SetConsoleCtrlHandler(onConsoleControl, TRUE);
-  SetUnhandledExceptionFilter(onCrash);
+  // Once for the process: the console's own reaction to Ctrl+C and
+  // Ctrl+Break is off for the run, they reach it as the break key.
+  if (gWakeUp == nullptr) {
+    gWakeUp = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    gEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    SetConsoleCtrlHandler(onConsoleControl, TRUE);
+    gEarlierCrashFilter = SetUnhandledExceptionFilter(onCrash);
+  }
+  ResetEvent(gEnded);
 
   input_ = GetStdHandle(STD_INPUT_HANDLE);
   output_ = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -332,13 +336,16 @@ WindowsPlatform::WindowsPlatform() {
     gSaved.inputMode = mode;
     gSaved.inputModeChanged = SetConsoleMode(input_, mode & ~kRawInputOff) != 0;
     gSaved.inputCodePage = GetConsoleCP();
-    if (gSaved.inputCodePage != kGlyphCodePage)
+    if (gSaved.inputCodePage != kGlyphCodePage) {
       gSaved.codePageChanged = SetConsoleCP(kGlyphCodePage) != 0;
+    }
     inputCodePage_ = GetConsoleCP();
   } else {
     inputBlock_ = std::make_unique<char[]>(kInputBlock);
-    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gMainThread, 0,
-                    FALSE, DUPLICATE_SAME_ACCESS);
+    if (gMainThread == nullptr) {
+      DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gMainThread, 0,
+                      FALSE, DUPLICATE_SAME_ACCESS);
+    }
   }
   if (terminal_ != nullptr) {
     gSaved.terminal = terminal_;
@@ -438,73 +445,80 @@ void WindowsPlatform::writeTerminal(std::string_view bytes) {
     const auto byte = static_cast<unsigned char>(c);
     switch (parseState_) {
       case ParseState::Escape:
-        if (byte == '[') {
-          parseState_ = ParseState::Sequence;
-          parameters_[0] = parameters_[1] = 0;
-          parameterCount_ = 0;
-          continue;
-        }
-        parseState_ = ParseState::Text;
-        if (byte == '7' || byte == '8') {
-          const CONSOLE_SCREEN_BUFFER_INFO info = bufferInfo(terminal_);
-          if (byte == '7') {
-            savedRow_ = info.dwCursorPosition.Y - info.srWindow.Top;
-            savedColumn_ = info.dwCursorPosition.X - info.srWindow.Left;
-          } else {
-            placeCursor(terminal_, info, savedRow_, savedColumn_);
-          }
-        }
-        continue;
-      case ParseState::Sequence:
-        if (byte >= '0' && byte <= '9') {
-          if (parameterCount_ == 0) parameterCount_ = 1;
-          int& value = parameters_[parameterCount_ - 1];
-          value = std::min(value * 10 + (byte - '0'), 9999);
-        } else if (byte == ';') {
-          if (parameterCount_ == 0) parameterCount_ = 1;
-          if (parameterCount_ < 2) ++parameterCount_;
-        } else if (byte >= 0x40 && byte <= 0x7E) {
-          parseState_ = ParseState::Text;
-          doSequence(byte);
-        }
-        continue;
-      case ParseState::Text:
+        takeEscapeByte(byte);
         break;
-    }
-    if (utf8BytesLeft_ > 0 && (byte & 0xC0) == 0x80) {
-      utf8CodePoint_ = (utf8CodePoint_ << 6) | (byte & 0x3F);
-      if (--utf8BytesLeft_ == 0) addCodePoint(utf8CodePoint_);
-      continue;
-    }
-    if (utf8BytesLeft_ > 0) {
-      utf8BytesLeft_ = 0;
-      addCodePoint(0xFFFD);
-    }
-    if (byte == 0x1B) {
-      flushText();
-      parseState_ = ParseState::Escape;
-    } else if (byte == '\n') {
-      flushText();
-      doLineFeed();
-    } else if (byte == '\a') {
-      flushText();
-      Beep(kBellHertz, kBellMilliseconds);
-    } else if (byte == '\r') {
-      addCodePoint(byte);
-    } else if (byte >= 0xF0) {
-      utf8CodePoint_ = byte & 0x07;
-      utf8BytesLeft_ = 3;
-    } else if (byte >= 0xE0) {
-      utf8CodePoint_ = byte & 0x0F;
-      utf8BytesLeft_ = 2;
-    } else if (byte >= 0xC0) {
-      utf8CodePoint_ = byte & 0x1F;
-      utf8BytesLeft_ = 1;
-    } else if (byte >= 0x20 && byte < 0x80) {
-      addCodePoint(byte);
+      case ParseState::Sequence:
+        takeSequenceByte(byte);
+        break;
+      case ParseState::Text:
+        takeTextByte(byte);
+        break;
     }
   }
   flushText();
+}
+
+// The byte after ESC.
+void WindowsPlatform::takeEscapeByte(unsigned char byte) {
+  if (byte == '[') {
+    parseState_ = ParseState::Sequence;
+    parameters_[0] = parameters_[1] = 0;
+    parameterCount_ = 0;
+    return;
+  }
+  parseState_ = ParseState::Text;
+  if (byte != '7' && byte != '8') return;
+  const CONSOLE_SCREEN_BUFFER_INFO info = bufferInfo(terminal_);
+  if (byte == '7') {
+    savedRow_ = info.dwCursorPosition.Y - info.srWindow.Top;
+    savedColumn_ = info.dwCursorPosition.X - info.srWindow.Left;
+  } else {
+    placeCursor(terminal_, info, savedRow_, savedColumn_);
+  }
+}
+
+// The parameters of ESC [ up to the final byte, which does the sequence.
+void WindowsPlatform::takeSequenceByte(unsigned char byte) {
+  if (byte >= '0' && byte <= '9') {
+    if (parameterCount_ == 0) parameterCount_ = 1;
+    int& value = parameters_[parameterCount_ - 1];
+    value = std::min(value * 10 + (byte - '0'), 9999);
+  } else if (byte == ';') {
+    if (parameterCount_ == 0) parameterCount_ = 1;
+    if (parameterCount_ < 2) ++parameterCount_;
+  } else if (byte >= 0x40 && byte <= 0x7E) {
+    parseState_ = ParseState::Text;
+    doSequence(byte);
+  }
+}
+
+// Text bytes are UTF-8; the control bytes among them act at once.
+void WindowsPlatform::takeTextByte(unsigned char byte) {
+  if (utf8BytesLeft_ > 0 && (byte & 0xC0) == 0x80) {
+    utf8CodePoint_ = (utf8CodePoint_ << 6) | (byte & 0x3F);
+    if (--utf8BytesLeft_ == 0) addCodePoint(utf8CodePoint_);
+    return;
+  }
+  if (utf8BytesLeft_ > 0) {
+    utf8BytesLeft_ = 0;
+    addCodePoint(0xFFFD);
+  }
+  if (byte == 0x1B) {
+    flushText();
+    parseState_ = ParseState::Escape;
+  } else if (byte == '\n') {
+    flushText();
+    doLineFeed();
+  } else if (byte == '\a') {
+    flushText();
+    Beep(kBellHertz, kBellMilliseconds);
+  } else if (byte == '\r' || (byte >= 0x20 && byte < 0x80)) {
+    addCodePoint(byte);
+  } else if (byte >= 0xC0) {
+    // The lead byte tells how many continuation bytes follow.
+    utf8BytesLeft_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    utf8CodePoint_ = byte & (0x3Fu >> utf8BytesLeft_);
+  }
 }
 
 void WindowsPlatform::addCodePoint(unsigned codePoint) {

@@ -66,6 +66,9 @@ class WindowsPlatform final : public Platform {
 
   void sendOutput();
   std::optional<KeyCode> keyOfRecord(const void* record) const;
+  void takeEscapeByte(unsigned char byte);
+  void takeSequenceByte(unsigned char byte);
+  void takeTextByte(unsigned char byte);
   void writeWide(const wchar_t* text, unsigned long length);
   void flushText();
   void addCodePoint(unsigned codePoint);

@@ -27,6 +27,20 @@ class WineConsoleTest(harness.TerminalCase):
         session.wait_text("Center X: ? ")
         return session
 
+    def end_key_wait(self, session, key="x"):
+        """Presses a key at the key wait until the run ends. Keys that come
+        before the wait has discarded the type-ahead are lost, and each call
+        wine makes passes through its server, which may lag behind the
+        screen under load."""
+        for _ in range(5):
+            session.key_after_wait(key)
+            try:
+                session.status(timeout=2)
+                break
+            except AssertionError:
+                continue
+        self.assert_terminal_restored(session)
+
     def test_batch_rows_and_code_page_bytes(self):
         session = self.start_wine()
         session.wait_cursor((12, 0))
@@ -87,8 +101,7 @@ class WineConsoleTest(harness.TerminalCase):
         rows = session.wait_text("Hit any key to return to system")
         self.assertEqual(rows[:2], ["Center X: ? 12*Break*", "Hit any key to return to system"])
         self.assertEqual(self.folder.read().count(b"\r\n"), 2)  # the first batch's lines
-        session.key_after_wait()
-        self.assert_terminal_restored(session)
+        self.end_key_wait(session)
 
     def test_fatal_report_before_the_first_question(self):
         # Root's wine would write the file all the same: the run is nobody's,
@@ -100,8 +113,7 @@ class WineConsoleTest(harness.TerminalCase):
         rows = session.wait_text("Hit any key to return to system")
         self.assertEqual(rows[:4], ["", "Path/File access error in module PLACEGEN at address 1000:0010",
                                     "", "Hit any key to return to system"])
-        session.key_after_wait("Space")
-        self.assert_terminal_restored(session)
+        self.end_key_wait(session, "Space")
         self.assertEqual(self.folder.read(), b"keep\r\n")
 
 
