@@ -55,7 +55,7 @@ FatalError fileFailure(FileStep step, int error) {
       return FatalError::DiskMediaError;
     case ENOMEM:
       return step == FileStep::Open || step == FileStep::Create ? FatalError::OutOfMemory
-                                                               : FatalError::PathFileAccessError;
+                                                                : FatalError::PathFileAccessError;
     default:
       // EACCES, EPERM, EISDIR, ELOOP, ENAMETOOLONG and anything else.
       return FatalError::PathFileAccessError;
@@ -81,7 +81,8 @@ void writeOut(ListFile& file, FailureSite site) {
     file.pendingCut = false;
     const int error = file.platform->truncateFile(file.handle);
     // A file that cannot be cut at all (a terminal, a pipe) has nothing to lose.
-    if (error != 0 && error != EINVAL) raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
+    if (error != 0 && error != EINVAL)
+      raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
   }
   const std::size_t count = file.count;
   file.count = 0;
@@ -89,7 +90,8 @@ void writeOut(ListFile& file, FailureSite site) {
   std::size_t stored = 0;
   const int error = file.platform->writeFile(file.handle, file.block.data(), count, stored);
   if (stored == count && error == 0) return;
-  const FatalError failure = (error == 0) ? FatalError::DiskFull : fileFailure(FileStep::WriteOut, error);
+  const FatalError failure =
+      (error == 0) ? FatalError::DiskFull : fileFailure(FileStep::WriteOut, error);
   if (failure == FatalError::DiskFull) failAndRelease(file, failure, site);
   raiseFatalError(failure, site);
 }

@@ -49,7 +49,10 @@ volatile sig_atomic_t gResized = 1;
 termios gSavedModes{};
 volatile sig_atomic_t gRawMode = 0;
 volatile sig_atomic_t gTerminalFd = -1;
-constexpr char kCrashRestore[] = "\x1b[0 q\x1b" "7\x1b[r\x1b" "8\r\n";
+constexpr char kCrashRestore[] =
+    "\x1b[0 q\x1b"
+    "7\x1b[r\x1b"
+    "8\r\n";
 // A handler also writes a byte here, so a wait for input that was about to
 // start when the signal came still wakes up.
 int gWakeUp[2] = {-1, -1};
@@ -69,11 +72,14 @@ extern "C" void onInterrupt(int) {
   gBreakRequested = 1;
   wakeUp();
 }
-extern "C" void onResize(int) { gResized = 1; }
+extern "C" void onResize(int) {
+  gResized = 1;
+}
 extern "C" void onCrash(int signal) {
   if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
   if (gTerminalFd >= 0) {
-    [[maybe_unused]] const ssize_t ignored = ::write(gTerminalFd, kCrashRestore, sizeof kCrashRestore - 1);
+    [[maybe_unused]] const ssize_t ignored =
+        ::write(gTerminalFd, kCrashRestore, sizeof kCrashRestore - 1);
   }
   // SA_RESETHAND put the default action back: the signal ends the process.
   ::raise(signal);
@@ -126,7 +132,8 @@ void sendOutput(std::string& output) {
 // Ctrl+\, Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O are bytes, not signals or flow
 // control; Enter is 13 and Ctrl+J 10.
 termios rawModes(termios modes) {
-  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
   modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -407,7 +414,8 @@ TimeOfDay PosixPlatform::localTimeOfDay() {
   ::clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   ::localtime_r(&now.tv_sec, &local);
-  return {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 10'000'000)};
+  return {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+          static_cast<int>(now.tv_nsec / 10'000'000)};
 }
 
 }  // namespace placegen

@@ -43,7 +43,8 @@ class PosixPlatform final : public Platform {
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;
   int truncateFile(FileHandle handle) override;
-  int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) override;
+  int writeFile(FileHandle handle, const char* bytes, std::size_t count,
+                std::size_t& stored) override;
   int closeFile(FileHandle handle) override;
 
   TimeOfDay localTimeOfDay() override;
@@ -62,7 +63,7 @@ class PosixPlatform final : public Platform {
   bool stdoutTerminal_ = false;
   bool utf8_ = false;
   bool linuxConsole_ = false;
-  int terminalFd_ = -1;       // where the screen's bytes go
+  int terminalFd_ = -1;  // where the screen's bytes go
   bool ownTerminalFd_ = false;
   bool rawMode_ = false;
   bool restored_ = false;

@@ -12,7 +12,8 @@ namespace placegen {
 namespace {
 
 const DerelictRecord kExample{"Junk0_fin2", 103.4f, -2.5f, -61.9f, 47.3f, -120.8f};
-const std::string kExampleLine = "Derelict      Junk0_fin2, 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n";
+const std::string kExampleLine =
+    "Derelict      Junk0_fin2, 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n";
 
 std::string lineOf(const DerelictRecord& record) {
   std::string line(record.typeName.size() + kListLineFixedMax, '\0');
@@ -28,7 +29,8 @@ TEST(ListFileLine, Layout) {
   const std::string longName(200, 'n');
   DerelictRecord named = kExample;
   named.typeName = longName;
-  EXPECT_EQ(lineOf(named), "Derelict      " + longName + ", 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n");
+  EXPECT_EQ(lineOf(named),
+            "Derelict      " + longName + ", 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n");
 }
 
 class ListFileTest : public ::testing::Test {
@@ -75,11 +77,16 @@ TEST_F(ListFileTest, OpeningFailures) {
     int error;
     FatalError expected;
   } cases[] = {
-      {EACCES, FatalError::PathFileAccessError}, {EPERM, FatalError::PathFileAccessError},
-      {EISDIR, FatalError::PathFileAccessError}, {ENOTDIR, FatalError::PathNotFound},
-      {EMFILE, FatalError::TooManyFiles},        {ENFILE, FatalError::TooManyFiles},
-      {EROFS, FatalError::PermissionDenied},     {EIO, FatalError::DeviceIoError},
-      {ENXIO, FatalError::DeviceUnavailable},    {ENODEV, FatalError::DeviceUnavailable},
+      {EACCES, FatalError::PathFileAccessError},
+      {EPERM, FatalError::PathFileAccessError},
+      {EISDIR, FatalError::PathFileAccessError},
+      {ENOTDIR, FatalError::PathNotFound},
+      {EMFILE, FatalError::TooManyFiles},
+      {ENFILE, FatalError::TooManyFiles},
+      {EROFS, FatalError::PermissionDenied},
+      {EIO, FatalError::DeviceIoError},
+      {ENXIO, FatalError::DeviceUnavailable},
+      {ENODEV, FatalError::DeviceUnavailable},
       {ENOMEM, FatalError::OutOfMemory},
       // The device conditions errno has no number for.
       {kErrorDiskNotReady, FatalError::DiskNotReady},
