@@ -182,6 +182,23 @@ class Tmux:
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
 
 
+class PipeCase(unittest.TestCase):
+    """A test of runs through pipes, each test in a fresh folder."""
+
+    def setUp(self):
+        self.folder = WorkFolder()
+
+    def tearDown(self):
+        self.folder.remove()
+
+    def run_answers(self, data, **kwargs):
+        """Standard output of a run that must end with status 0, silently."""
+        result = run_piped(self.folder, data, **kwargs)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        return result.stdout
+
+
 def stty_checked(command):
     """A shell command line that keeps `stty -a` from before and after the
     command, for assert_terminal_restored, and keeps its exit status."""

@@ -9,10 +9,9 @@ import re
 import select
 import subprocess
 import time
-import unittest
 
 import harness
-from harness import CLOSING, PROMPTS, WorkFolder, lines, run_piped, transcript
+from harness import CLOSING, PROMPTS, lines, run_piped, transcript
 
 BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"1"]
 QUESTIONS = PROMPTS + [CLOSING]
@@ -90,19 +89,7 @@ class PipeDriver:
         return status, stderr
 
 
-class BadInputTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-
-    def tearDown(self):
-        self.folder.remove()
-
-    def run_answers(self, data, **kwargs):
-        result = run_piped(self.folder, data, **kwargs)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(result.stderr, b"")
-        return result.stdout
-
+class BadInputTest(harness.PipeCase):
     def line_for(self, byte, driver):
         """The input that gives one byte as the whole answer. The line end is
         a lone 10; 13 and 10 are line ends themselves (a 10 right after a 13

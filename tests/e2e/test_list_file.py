@@ -4,10 +4,9 @@ on, everything after it ends, and its failures."""
 import os
 import resource
 import subprocess
-import unittest
 
 import harness
-from harness import WorkFolder, lines, run_piped
+from harness import lines, run_piped
 
 CLOCK = harness.faketime_prefix("12:34:56.53")
 
@@ -16,13 +15,7 @@ def batch(name, count):
     return [b"100", b"0", b"-50", b"20", b"5", b"20", name, str(count).encode()]
 
 
-class ListFileTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-
-    def tearDown(self):
-        self.folder.remove()
-
+class ListFileTest(harness.PipeCase):
     def finished_content(self, answers):
         """The file a whole run with these answers leaves."""
         result = run_piped(self.folder, lines(answers + [b"n"]), prefix=CLOCK)

@@ -2,7 +2,6 @@
 
 import os
 import subprocess
-import unittest
 
 import harness
 from harness import CLOSING, PROMPTS, WorkFolder, batch, lines, run_piped, transcript
@@ -11,19 +10,7 @@ BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"1"]
 REPORT_EOF = b"\r\nInput past end of file in module PLACEGEN at address 2000:0010\r\n"
 
 
-class PipeTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = WorkFolder()
-
-    def tearDown(self):
-        self.folder.remove()
-
-    def run_answers(self, data, **kwargs):
-        result = run_piped(self.folder, data, **kwargs)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(result.stderr, b"")
-        return result.stdout
-
+class PipeTest(harness.PipeCase):
     def test_full_batch_transcript(self):
         out = self.run_answers(lines(BATCH + [b"n"]))
         self.assertEqual(out, transcript(batch(BATCH, b"n")))
