@@ -323,25 +323,28 @@ inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
   const std::uint64_t k = (ten + (std::uint64_t{1} << (shift - 1))) >> shift;
   if (k == 0 || k >= kTenthLimit) return 0;
   const auto r = static_cast<std::int64_t>(ten) - static_cast<std::int64_t>(k << shift);
-  if (r <= -5 || (m == kSmallestNormalM ? 2 * r >= 5 : r >= 5)) return 0;
+  // -5 < r < 5 is r + 4 below 9; r < 2.5 (r at most 2) is r + 4 below 7.
+  const std::uint64_t windowSize = m == kSmallestNormalM ? 7 : 9;
+  if (static_cast<std::uint64_t>(r + 4) >= windowSize) return 0;
   // k's seven digits (leading zeros included), the last one the tenth: the
   // whole part without its leading zeros, then "." and the tenth unless it
-  // is 0.
+  // is 0. The text is laid out as six whole digits, "." and the tenth, and
+  // shifted down past the leading zeros; for a tenth of 0 the length stops
+  // before the ".", whose bytes are left behind it.
   constexpr int kWholeDigits = 6;
   constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
+  constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
+                                      std::uint64_t{'.'} << (8 * kWholeDigits) |
+                                      std::uint64_t{'0'} << (8 * (kWholeDigits + 1));
   const std::uint64_t digits = sevenDigitValues(static_cast<std::uint32_t>(k));
-  const int leadingZeros = std::min(std::countr_zero(digits & kWholeDigitBytes) / 8, kWholeDigits);
-  const int wholeLength = kWholeDigits - leadingZeros;
   const std::uint64_t tenth = digits >> (8 * kWholeDigits);
-  std::uint64_t word = ((digits + kZeroCharacters) >> (8 * leadingZeros)) &
-                       ((std::uint64_t{1} << (8 * wholeLength)) - 1);
-  std::size_t length = static_cast<std::size_t>(wholeLength);
-  if (tenth != 0) {
-    word |= std::uint64_t{'.'} << (8 * wholeLength) | (tenth + '0') << (8 * (wholeLength + 1));
-    length += 2;
-  }
-  storeText<8>(body, word);
-  return length;
+  // A whole part of 0 has its lowest set bit in the tenth's byte or at the
+  // marker bit that starts it: six leading zeros.
+  const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
+  const std::uint64_t text =
+      kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
+  storeText<8>(body, text >> (8 * leadingZeros));
+  return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
 }
 
 std::size_t formatNumberText(float value, char* out) {
