@@ -20,6 +20,12 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
 // The tenth at or below v, taken from the exact product v * 10.
 float floorToTenth(float value);
 
+// Tenths come from |v| < 2^23 (above, every single is whole): k is at most
+// 2^23 x 10 in magnitude.
+inline constexpr double kTenthsLimit = 83886080.0;
+// k / 10 for a whole k with |k| <= kTenthsLimit, as the nearest single.
+float tenthsToSingle(double k);
+
 // One coordinate before flooring: draw * radius * 2 + origin as stored.
 // Raises "Overflow" at site if it leaves the single range.
 float unflooredCoordinate(float draw, float radius, float origin, FailureSite site);

@@ -359,6 +359,19 @@ TEST(PlacementTest, FloorToTenth) {
   for (const Row& row : rows) EXPECT_EQ(floorToTenth(row.value), row.result) << row.value;
 }
 
+// The single nearest to k / 10 is the quotient rounded to double and then to
+// single (the quotient never lies near a point halfway between two singles);
+// the product by 0.1 must give the same single for every k that occurs.
+TEST(PlacementTest, TenthsToSingleIsTheNearestSingleForEveryTenth) {
+  std::int64_t differing = 0;
+  const auto limit = static_cast<std::int64_t>(kTenthsLimit);
+  for (std::int64_t k = -limit; k <= limit; ++k) {
+    const auto tenths = static_cast<double>(k);
+    differing += tenthsToSingle(tenths) != static_cast<float>(tenths / 10.0);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(PlacementTest, ZeroRadiusStillTakesEveryDraw) {
   struct Row {
     float centre, result;
