@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/fatal_error.h"
 #include "console/number_text.h"
-#include "console/run_ending.h"
 
 namespace placegen {
 

@@ -2,8 +2,8 @@
 // angles, all rounded down to tenths.
 #pragma once
 
+#include "console/fatal_error.h"
 #include "console/random_source.h"
-#include "console/run_ending.h"
 #include "generator/records.h"
 
 namespace placegen {
