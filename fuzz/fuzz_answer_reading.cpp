@@ -98,14 +98,14 @@ void checkDecimalPaths(const std::uint8_t* data, std::size_t size) {
   std::memcpy(&significand, data, sizeof significand);
   significand %= kSignificandLimit;
   const int exponent = (data[8] | data[9] << 8) % (2 * kExponentSpan + 1) - kExponentSpan;
-  const placegen::DecimalValue exact = placegen::roundDecimalExactly(significand, exponent);
+  const placegen::DecimalValue exact = placegen::roundDecimalEmulated(significand, exponent);
   const placegen::DecimalValue chosen = placegen::roundDecimal(significand, exponent);
   require(exact.overflow == chosen.overflow && sameDouble(exact.magnitude, chosen.magnitude));
   require(exact.magnitude >= 0 && std::isfinite(exact.magnitude));
   require(!exact.overflow || exact.magnitude == 0);
-#ifdef PLACEGEN_EXTENDED_DECIMAL
-  if (exponent >= -placegen::kExtendedPowerMax && exponent <= placegen::kExtendedPowerMax) {
-    const placegen::DecimalValue extended = placegen::roundDecimalExtended(significand, exponent);
+#ifdef PLACEGEN_NATIVE_DECIMAL
+  if (exponent >= -placegen::kNativePowerMax && exponent <= placegen::kNativePowerMax) {
+    const placegen::DecimalValue extended = placegen::roundDecimalNative(significand, exponent);
     require(exact.overflow == extended.overflow && sameDouble(exact.magnitude, extended.magnitude));
   }
 #endif

@@ -245,7 +245,7 @@ int decimalDigitCount(std::uint64_t value) {
 
 }  // namespace
 
-DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent) {
+DecimalValue roundDecimalEmulated(std::uint64_t significand, int decimalExponent) {
   if (significand == 0) return {false, 0};
   const int digits = decimalDigitCount(significand);
   if (digits - 1 + decimalExponent >= kOverflowOrder) return {true, 0};
@@ -258,11 +258,11 @@ DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent)
   return extendedToDouble(roundQuotientToExtended(significand, -decimalExponent));
 }
 
-#ifdef PLACEGEN_EXTENDED_DECIMAL
+#ifdef PLACEGEN_NATIVE_DECIMAL
 namespace {
 
-constexpr std::array<long double, kExtendedPowerMax + 1> kExtendedPowers = [] {
-  std::array<long double, kExtendedPowerMax + 1> powers{};
+constexpr std::array<long double, kNativePowerMax + 1> kNativePowers = [] {
+  std::array<long double, kNativePowerMax + 1> powers{};
   long double power = 1;
   for (long double& entry : powers) {
     entry = power;
@@ -273,21 +273,21 @@ constexpr std::array<long double, kExtendedPowerMax + 1> kExtendedPowers = [] {
 
 }  // namespace
 
-DecimalValue roundDecimalExtended(std::uint64_t significand, int decimalExponent) {
+DecimalValue roundDecimalNative(std::uint64_t significand, int decimalExponent) {
   const long double whole = static_cast<long double>(significand);
-  const long double value = decimalExponent >= 0 ? whole * kExtendedPowers[decimalExponent]
-                                                 : whole / kExtendedPowers[-decimalExponent];
+  const long double value = decimalExponent >= 0 ? whole * kNativePowers[decimalExponent]
+                                                 : whole / kNativePowers[-decimalExponent];
   return {false, static_cast<double>(value)};
 }
 #endif
 
 DecimalValue roundDecimal(std::uint64_t significand, int decimalExponent) {
-#ifdef PLACEGEN_EXTENDED_DECIMAL
-  if (decimalExponent >= -kExtendedPowerMax && decimalExponent <= kExtendedPowerMax) {
-    return roundDecimalExtended(significand, decimalExponent);
+#ifdef PLACEGEN_NATIVE_DECIMAL
+  if (decimalExponent >= -kNativePowerMax && decimalExponent <= kNativePowerMax) {
+    return roundDecimalNative(significand, decimalExponent);
   }
 #endif
-  return roundDecimalExactly(significand, decimalExponent);
+  return roundDecimalEmulated(significand, decimalExponent);
 }
 
 }  // namespace placegen

@@ -12,6 +12,13 @@
 // ways of reaching the next decade: the sum reaching 10^k, and the carry
 // through seven nines. So the conversion finds the decade k, computes R
 // exactly with 128-bit integers, and writes R's digits.
+//
+// formatNumberText in steps:
+//   1. zero and negative zero are " 0"; any other value gets its sign position;
+//   2. a tenth, what the list file writes, is written at once (writeTenth);
+//   3. the decade k of |v|, from its binary exponent and one compare;
+//   4. R, the seven digits rounded; R = 10^7 is the next decade's 1;
+//   5. R's digits in plain or exponent notation.
 #include "console/number_text.h"
 
 #include <algorithm>
@@ -298,8 +305,6 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
   return static_cast<std::size_t>(k);
 }
 
-}  // namespace
-
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
 // seven significant digits, and the single lies closer to it than half a unit
@@ -347,17 +352,19 @@ inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
   return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
 }
 
+}  // namespace
+
 std::size_t formatNumberText(float value, char* out) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitudeBits = bits & kMagnitudeMask;
-  // 1-2. Zero and negative zero: a blank sign position and "0".
+  // 1. Zero and negative zero: a blank sign position and "0".
   if (magnitudeBits == 0) {
     std::memcpy(out, " 0", 2);
     return 2;
   }
   out[0] = magnitudeBits != bits ? '-' : ' ';
 
-  // 3. The decade k of |v| = m x 2^e, from its binary exponent and one compare.
+  // 2. A tenth, from |v| = m x 2^e.
   const auto biasedExponent = static_cast<int>(magnitudeBits >> kFractionBits);
   const std::uint32_t fraction = magnitudeBits & ((std::uint32_t{1} << kFractionBits) - 1);
   std::uint32_t m = fraction;
@@ -370,11 +377,12 @@ std::size_t formatNumberText(float value, char* out) {
   }
   if (const std::size_t tenth = writeTenth(m, e, out + 1)) return 1 + tenth;
 
+  // 3. The decade k of |v|, from its binary exponent and one compare.
   const DecadeGuess guess = kDecadeGuesses[binaryExponent - kSubnormalExponent];
   int k = guess.decade;
   if (magnitudeBits >= guess.nextStart) ++k;
 
-  // 3-4. Seven digits, rounded; 10^7 is the next decade's 1.
+  // 4. Seven digits, rounded; 10^7 is the next decade's 1.
   const float magnitude = std::bit_cast<float>(magnitudeBits);
   std::uint32_t rounded = k <= kKeptDigits
                               ? roundedBelowTenMillion(m, e, kKeptDigits - k)
@@ -386,7 +394,7 @@ std::size_t formatNumberText(float value, char* out) {
   const std::uint64_t digitValues = sevenDigitValues(rounded);
   const int n = (static_cast<int>(std::bit_width(digitValues)) + 7) / 8;  // zeros dropped
 
-  // 5-7. Plain or exponent notation.
+  // 5. Plain or exponent notation.
   return 1 + writeBody(out + 1, digitValues + kZeroCharacters, n, k);
 }
 

@@ -8,7 +8,7 @@
 
 namespace placegen {
 
-// Once per batch: each centre becomes centre minus radius. Raises "Overflow"
+// Once per batch: the region origin, centre minus radius on each axis. Raises "Overflow"
 // if an origin leaves the single range.
 void computeRegionOrigin(PlacementRequest& request);
 

@@ -279,9 +279,9 @@ TEST(PlacementTest, WorkedExampleRowByRow) {
   request.centreX = 100, request.centreY = 0, request.centreZ = -50;
   request.radiusX = 20, request.radiusY = 5, request.radiusZ = 20;
   computeRegionOrigin(request);
-  EXPECT_EQ(request.centreX, 80.0f);
-  EXPECT_EQ(request.centreY, -5.0f);
-  EXPECT_EQ(request.centreZ, -70.0f);
+  EXPECT_EQ(request.originX, 80.0f);
+  EXPECT_EQ(request.originY, -5.0f);
+  EXPECT_EQ(request.originZ, -70.0f);
 
   struct Row {
     float draw, radius, origin;
@@ -660,8 +660,9 @@ TEST(PlacementTest, MatchesExactModelOnRandomRequests) {
     states[0] = nextState(random.state);
     for (int k = 1; k < 5; ++k) states[k] = nextState(states[k - 1]);
     float expected[5];
+    const float computedOrigins[] = {request.originX, request.originY, request.originZ};
     for (int axis = 0; axis < 3; ++axis) {
-      ASSERT_EQ(bitsOf(*centres[axis]), bitsOf(*origins[axis]))
+      ASSERT_EQ(bitsOf(computedOrigins[axis]), bitsOf(*origins[axis]))
           << "request " << i << " axis " << axis;
       const std::optional<float> unfloored = storedSingle(
           exactSum(exactSpan(states[axis], *radii[axis]), exactOf(*origins[axis])), true);
