@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/run_ending.h"
@@ -102,6 +103,25 @@ TEST_F(DialogueTest, OutputIsFlushedBeforeEveryWait) {
   answer({"n"});
   run();
   EXPECT_GE(platform.flushes, 9u);
+}
+
+// Counting flushes cannot tell a flush after the wait from one before it:
+// the first question must have gone out when the first key is read.
+TEST(PromptTest, TheQuestionIsOutBeforeTheFirstKeyIsRead) {
+  for (const bool redirected : {true, false}) {
+    MemoryPlatform platform;
+    platform.stdinConsole = platform.stdoutConsole = !redirected;
+    ProgramRun run;
+    runProgram(platform, run);  // ends at once: no answer to read
+    const std::string& sent = redirected ? platform.output : platform.terminal;
+    const std::string_view question = "Center X: ? ";
+    const std::size_t questionAt = sent.find(question);
+    ASSERT_NE(questionAt, std::string::npos) << redirected;
+    const std::vector<std::size_t>& outAtRead =
+        redirected ? platform.flushedOutputAtRead : platform.terminalAtRead;
+    ASSERT_FALSE(outAtRead.empty()) << redirected;
+    EXPECT_GE(outAtRead.front(), questionAt + question.size()) << redirected;
+  }
 }
 
 TEST_F(DialogueTest, DiskFullAtTheNormalEndIsOneReportAtTheClose) {
