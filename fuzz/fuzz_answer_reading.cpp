@@ -10,8 +10,8 @@
 //     "Overflow") and its nearest whole number, half to even (in the 16-bit
 //     range, else "Overflow").
 // The first bytes also pick a significand and an exponent on which the two
-// ways of forming a decimal value (extended precision and exact integer
-// arithmetic) must agree.
+// paths that form a decimal value (native, on the hardware's extended
+// precision, and emulated, in integer arithmetic) must agree.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -98,15 +98,16 @@ void checkDecimalPaths(const std::uint8_t* data, std::size_t size) {
   std::memcpy(&significand, data, sizeof significand);
   significand %= kSignificandLimit;
   const int exponent = (data[8] | data[9] << 8) % (2 * kExponentSpan + 1) - kExponentSpan;
-  const placegen::DecimalValue exact = placegen::roundDecimalExactly(significand, exponent);
+  const placegen::DecimalValue emulated = placegen::roundDecimalEmulated(significand, exponent);
   const placegen::DecimalValue chosen = placegen::roundDecimal(significand, exponent);
-  require(exact.overflow == chosen.overflow && sameDouble(exact.magnitude, chosen.magnitude));
-  require(exact.magnitude >= 0 && std::isfinite(exact.magnitude));
-  require(!exact.overflow || exact.magnitude == 0);
-#ifdef PLACEGEN_EXTENDED_DECIMAL
-  if (exponent >= -placegen::kExtendedPowerMax && exponent <= placegen::kExtendedPowerMax) {
-    const placegen::DecimalValue extended = placegen::roundDecimalExtended(significand, exponent);
-    require(exact.overflow == extended.overflow && sameDouble(exact.magnitude, extended.magnitude));
+  require(emulated.overflow == chosen.overflow && sameDouble(emulated.magnitude, chosen.magnitude));
+  require(emulated.magnitude >= 0 && std::isfinite(emulated.magnitude));
+  require(!emulated.overflow || emulated.magnitude == 0);
+#ifdef PLACEGEN_NATIVE_DECIMAL
+  if (exponent >= -placegen::kNativePowerMax && exponent <= placegen::kNativePowerMax) {
+    const placegen::DecimalValue native = placegen::roundDecimalNative(significand, exponent);
+    require(emulated.overflow == native.overflow &&
+            sameDouble(emulated.magnitude, native.magnitude));
   }
 #endif
 }

@@ -28,12 +28,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/key_decoder.h"
-#include "console/run_ending.h"
 #include "generator/list_file.h"
 #include "generator/main_loop.h"
 #include "memory_platform.h"
@@ -187,22 +187,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.input = std::string(rest);
   }
 
-  // As runProgram does it, but noting whether the main loop came to its end.
-  placegen::Console console;
-  placegen::startConsole(console, platform);
-  placegen::Program program;
-  placegen::registerEndingAction(
-      console, [](void* file) { placegen::closeListFile(*static_cast<placegen::ListFile*>(file)); },
-      &program.listFile);
-  bool endedNormally = false;
-  const int status = placegen::runWithEnding(console, [&] {
-    placegen::runMainLoop(console, program);
-    endedNormally = true;
-  });
+  const auto run = std::make_unique<placegen::ProgramRun>();
+  placegen::runProgram(platform, *run);
+  const placegen::Console& console = run->console;
 
-  require(status == 0);
+  require(run->exitStatus == 0);
   require(platform.restored);
-  require(!program.listFile.open);
+  require(!run->program.listFile.open);
   if (console.hasScreen) {
     const placegen::Screen& screen = console.screen;
     require(screen.cells.size() ==
@@ -210,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(screen.cursorRow >= 0 && screen.cursorRow < screen.rows);
     require(screen.cursorColumn >= 0 && screen.cursorColumn < screen.columns);
   }
-  if (endedNormally) checkWholeLines(platform.files[placegen::kListFileName].content);
+  if (run->mainLoopEnding == placegen::Ending::Normal)
+    checkWholeLines(platform.files[placegen::kListFileName].content);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/exact_decimal.h"
+#include "console/single_range.h"
 
 // An answer that breaks several rules gets one refusal, found in this order:
 //   1. the shape of the line: characters left over after the value (a comma,
@@ -295,9 +296,6 @@ NumberReading readNumberAnswer(std::string_view line) {
 }
 
 SingleReading readSingleAnswer(std::string_view line) {
-  // The first single magnitude that rounds to infinity: halfway between the
-  // largest finite single and 2^128, where the tie goes to the even 2^128.
-  constexpr double kSingleOverflowThreshold = 0x1.ffffffp+127;
   SingleReading reading;
   const NumberReading number = readNumberAnswer(line);
   if (number.refusal != Refusal::None) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "console/screen.h"
@@ -28,7 +29,7 @@ struct Console {
   // The byte read last from a redirected input (line ends are told by it).
   int lastInputByte = -1;
   std::array<EndingAction, 4> endingActions{};
-  int endingActionCount = 0;
+  std::size_t endingActionCount = 0;
 };
 
 // Finds out once what the standard streams are and takes over the screen.

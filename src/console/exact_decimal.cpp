@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace placegen {
@@ -26,6 +27,12 @@ struct BigNatural {
   int size = 0;                                      // limbs in use; the top one is not 0
 };
 
+// Limb positions are counted in int, since a shift looks below position 0;
+// the position of a limb that is read or written lies in [0, kLimbCapacity).
+constexpr std::size_t limbIndex(int position) {
+  return static_cast<std::size_t>(position);
+}
+
 // A positive value significand x 2^exponent with the top bit of the
 // significand set: the 64-bit intermediate.
 struct Extended {
@@ -34,11 +41,11 @@ struct Extended {
 };
 
 std::uint32_t limbAt(const BigNatural& number, int index) {
-  return index >= 0 && index < number.size ? number.limbs[index] : 0;
+  return index >= 0 && index < number.size ? number.limbs[limbIndex(index)] : 0;
 }
 
 void trim(BigNatural& number) {
-  while (number.size > 0 && number.limbs[number.size - 1] == 0) --number.size;
+  while (number.size > 0 && number.limbs[limbIndex(number.size - 1)] == 0) --number.size;
 }
 
 BigNatural makeBig(std::uint64_t value) {
@@ -53,11 +60,11 @@ BigNatural makeBig(std::uint64_t value) {
 void multiplySmall(BigNatural& number, std::uint32_t factor) {
   std::uint64_t carry = 0;
   for (int i = 0; i < number.size; ++i) {
-    const std::uint64_t product = std::uint64_t{number.limbs[i]} * factor + carry;
-    number.limbs[i] = static_cast<std::uint32_t>(product);
+    const std::uint64_t product = std::uint64_t{number.limbs[limbIndex(i)]} * factor + carry;
+    number.limbs[limbIndex(i)] = static_cast<std::uint32_t>(product);
     carry = product >> kLimbBits;
   }
-  if (carry != 0) number.limbs[number.size++] = static_cast<std::uint32_t>(carry);
+  if (carry != 0) number.limbs[limbIndex(number.size++)] = static_cast<std::uint32_t>(carry);
 }
 
 // Multiplies by 10^power, nine decimal places at a time.
@@ -78,7 +85,7 @@ void shiftLeft(BigNatural& number, int bits) {
   for (int i = newSize - 1; i >= 0; --i) {
     const std::uint32_t high = limbAt(number, i - words);
     const std::uint32_t low = limbAt(number, i - words - 1);
-    number.limbs[i] = rest == 0 ? high : (high << rest) | (low >> (kLimbBits - rest));
+    number.limbs[limbIndex(i)] = rest == 0 ? high : (high << rest) | (low >> (kLimbBits - rest));
   }
   number.size = newSize;
   trim(number);
@@ -86,7 +93,8 @@ void shiftLeft(BigNatural& number, int bits) {
 
 void shiftRightOne(BigNatural& number) {
   for (int i = 0; i < number.size; ++i) {
-    number.limbs[i] = (number.limbs[i] >> 1) | (limbAt(number, i + 1) << (kLimbBits - 1));
+    number.limbs[limbIndex(i)] =
+        (number.limbs[limbIndex(i)] >> 1) | (limbAt(number, i + 1) << (kLimbBits - 1));
   }
   trim(number);
 }
@@ -94,7 +102,8 @@ void shiftRightOne(BigNatural& number) {
 int compare(const BigNatural& left, const BigNatural& right) {
   if (left.size != right.size) return left.size < right.size ? -1 : 1;
   for (int i = left.size - 1; i >= 0; --i) {
-    if (left.limbs[i] != right.limbs[i]) return left.limbs[i] < right.limbs[i] ? -1 : 1;
+    if (left.limbs[limbIndex(i)] != right.limbs[limbIndex(i)])
+      return left.limbs[limbIndex(i)] < right.limbs[limbIndex(i)] ? -1 : 1;
   }
   return 0;
 }
@@ -103,8 +112,9 @@ int compare(const BigNatural& left, const BigNatural& right) {
 void subtract(BigNatural& left, const BigNatural& right) {
   std::uint64_t borrow = 0;
   for (int i = 0; i < left.size; ++i) {
-    const std::uint64_t difference = std::uint64_t{left.limbs[i]} - limbAt(right, i) - borrow;
-    left.limbs[i] = static_cast<std::uint32_t>(difference);
+    const std::uint64_t difference =
+        std::uint64_t{left.limbs[limbIndex(i)]} - limbAt(right, i) - borrow;
+    left.limbs[limbIndex(i)] = static_cast<std::uint32_t>(difference);
     borrow = (difference >> kLimbBits) & 1;
   }
   trim(left);
@@ -112,7 +122,8 @@ void subtract(BigNatural& left, const BigNatural& right) {
 
 int bitLength(const BigNatural& number) {
   if (number.size == 0) return 0;
-  return (number.size - 1) * kLimbBits + std::bit_width(number.limbs[number.size - 1]);
+  return (number.size - 1) * kLimbBits +
+         static_cast<int>(std::bit_width(number.limbs[limbIndex(number.size - 1)]));
 }
 
 bool bitAt(const BigNatural& number, int position) {
@@ -122,7 +133,7 @@ bool bitAt(const BigNatural& number, int position) {
 bool anyBitBelow(const BigNatural& number, int position) {
   const int words = position / kLimbBits;
   for (int i = 0; i < words && i < number.size; ++i) {
-    if (number.limbs[i] != 0) return true;
+    if (number.limbs[limbIndex(i)] != 0) return true;
   }
   const std::uint32_t partMask = (std::uint32_t{1} << (position % kLimbBits)) - 1;
   return (limbAt(number, words) & partMask) != 0;
@@ -245,7 +256,7 @@ int decimalDigitCount(std::uint64_t value) {
 
 }  // namespace
 
-DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent) {
+DecimalValue roundDecimalEmulated(std::uint64_t significand, int decimalExponent) {
   if (significand == 0) return {false, 0};
   const int digits = decimalDigitCount(significand);
   if (digits - 1 + decimalExponent >= kOverflowOrder) return {true, 0};
@@ -258,11 +269,11 @@ DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent)
   return extendedToDouble(roundQuotientToExtended(significand, -decimalExponent));
 }
 
-#ifdef PLACEGEN_EXTENDED_DECIMAL
+#ifdef PLACEGEN_NATIVE_DECIMAL
 namespace {
 
-constexpr std::array<long double, kExtendedPowerMax + 1> kExtendedPowers = [] {
-  std::array<long double, kExtendedPowerMax + 1> powers{};
+constexpr std::array<long double, kNativePowerMax + 1> kNativePowers = [] {
+  std::array<long double, kNativePowerMax + 1> powers{};
   long double power = 1;
   for (long double& entry : powers) {
     entry = power;
@@ -273,21 +284,22 @@ constexpr std::array<long double, kExtendedPowerMax + 1> kExtendedPowers = [] {
 
 }  // namespace
 
-DecimalValue roundDecimalExtended(std::uint64_t significand, int decimalExponent) {
+DecimalValue roundDecimalNative(std::uint64_t significand, int decimalExponent) {
   const long double whole = static_cast<long double>(significand);
-  const long double value = decimalExponent >= 0 ? whole * kExtendedPowers[decimalExponent]
-                                                 : whole / kExtendedPowers[-decimalExponent];
+  const long double value = decimalExponent >= 0
+                                ? whole * kNativePowers[static_cast<std::size_t>(decimalExponent)]
+                                : whole / kNativePowers[static_cast<std::size_t>(-decimalExponent)];
   return {false, static_cast<double>(value)};
 }
 #endif
 
 DecimalValue roundDecimal(std::uint64_t significand, int decimalExponent) {
-#ifdef PLACEGEN_EXTENDED_DECIMAL
-  if (decimalExponent >= -kExtendedPowerMax && decimalExponent <= kExtendedPowerMax) {
-    return roundDecimalExtended(significand, decimalExponent);
+#ifdef PLACEGEN_NATIVE_DECIMAL
+  if (decimalExponent >= -kNativePowerMax && decimalExponent <= kNativePowerMax) {
+    return roundDecimalNative(significand, decimalExponent);
   }
 #endif
-  return roundDecimalExactly(significand, decimalExponent);
+  return roundDecimalEmulated(significand, decimalExponent);
 }
 
 }  // namespace placegen

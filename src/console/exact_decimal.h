@@ -16,29 +16,31 @@ struct DecimalValue {
   double magnitude = 0;   // non-negative; 0 when overflow is set
 };
 
-// Integer arithmetic only, so the same on every platform. significand below
-// 10^18 (the reader keeps 18 significant digits); any decimalExponent.
-DecimalValue roundDecimalExactly(std::uint64_t significand, int decimalExponent);
+// The emulated path: both roundings in integer arithmetic only, so the same on
+// every platform. significand below 10^18 (the reader keeps 18 significant
+// digits); any decimalExponent.
+DecimalValue roundDecimalEmulated(std::uint64_t significand, int decimalExponent);
 
-// The extended path exists where long double has a 64-bit significand.
-// Building with PLACEGEN_EXACT_DECIMAL_ONLY leaves it out, as on a platform
-// without one, so that the exact path alone can be tested here too.
+// The native path, on the hardware's own extended precision, exists where long
+// double has a 64-bit significand. Building with PLACEGEN_EXACT_DECIMAL_ONLY
+// leaves it out, as on a platform without one, so that the emulated path alone
+// can be tested here too.
 #if LDBL_MANT_DIG == 64 && !defined(PLACEGEN_EXACT_DECIMAL_ONLY)
-#define PLACEGEN_EXTENDED_DECIMAL 1
+#define PLACEGEN_NATIVE_DECIMAL 1
 #endif
 
-#ifdef PLACEGEN_EXTENDED_DECIMAL
+#ifdef PLACEGEN_NATIVE_DECIMAL
 // Powers of ten up to 10^27 (5^27 < 2^64) are held exactly in a long double
 // with a 64-bit significand, and so is every significand; one multiplication or
 // division then makes the first rounding, and the conversion to double the
-// second. Agrees with roundDecimalExactly.
-inline constexpr int kExtendedPowerMax = 27;
+// second. Agrees with roundDecimalEmulated.
+inline constexpr int kNativePowerMax = 27;
 
-// |decimalExponent| <= kExtendedPowerMax.
-DecimalValue roundDecimalExtended(std::uint64_t significand, int decimalExponent);
+// |decimalExponent| <= kNativePowerMax.
+DecimalValue roundDecimalNative(std::uint64_t significand, int decimalExponent);
 #endif
 
-// The extended path where it applies, the exact path elsewhere.
+// The native path where it applies, the emulated path elsewhere.
 DecimalValue roundDecimal(std::uint64_t significand, int decimalExponent);
 
 }  // namespace placegen

@@ -1,7 +1,6 @@
-// Raising the run-ending events. The entry point (runWithEnding) catches
-// them and does the ending; nothing in between catches them.
-#include "console/run_ending.h"
-#include "platform/platform.h"
+// The fatal errors' messages, and raising one. The entry point
+// (runWithEnding) catches it and does the ending; nothing in between does.
+#include "console/fatal_error.h"
 
 namespace placegen {
 
@@ -39,21 +38,6 @@ std::string_view fatalErrorMessage(FatalError error) {
 
 void raiseFatalError(FatalError error, FailureSite site) {
   throw FatalErrorRaised{error, site};
-}
-
-void breakRun() {
-  throw BreakRequested{};
-}
-
-void honourOutsideRequest(Platform& platform) {
-  switch (platform.outsideRequest()) {
-    case OutsideRequest::None:
-      return;
-    case OutsideRequest::Break:
-      breakRun();
-    case OutsideRequest::Terminate:
-      throw TerminationRequested{};
-  }
 }
 
 }  // namespace placegen

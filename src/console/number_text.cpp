@@ -12,11 +12,19 @@
 // ways of reaching the next decade: the sum reaching 10^k, and the carry
 // through seven nines. So the conversion finds the decade k, computes R
 // exactly with 128-bit integers, and writes R's digits.
+//
+// formatNumberText in steps:
+//   1. zero and negative zero are " 0"; any other value gets its sign position;
+//   2. a tenth, what the list file writes, is written at once (writeTenth);
+//   3. the decade k of |v|, from its binary exponent and one compare;
+//   4. R, the seven digits rounded; R = 10^7 is the next decade's 1;
+//   5. R's digits in plain or exponent notation.
 #include "console/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +32,12 @@ namespace placegen {
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
+
+// Exponents and powers are counted in int; an entry of a table indexed by one
+// is looked up only where the index is known to be in the table.
+constexpr std::size_t tableIndex(int index) {
+  return static_cast<std::size_t>(index);
+}
 
 constexpr int kKeptDigits = 7;
 constexpr std::uint32_t kSmallestSevenDigits = 1'000'000;
@@ -76,7 +90,7 @@ constexpr int kMaxNarrowShift = 30;
 constexpr std::array<std::uint64_t, kMaxNarrowPowerOfFive + 1> narrowPowersOfFive() {
   std::array<std::uint64_t, kMaxNarrowPowerOfFive + 1> table{};
   for (int q = 0; q <= kMaxNarrowPowerOfFive; ++q) {
-    table[q] = static_cast<std::uint64_t>(power(5, q));
+    table[tableIndex(q)] = static_cast<std::uint64_t>(power(5, q));
   }
   return table;
 }
@@ -91,7 +105,7 @@ constexpr auto kPowersOfTen = powers<kMaxPowerOfTen + 1>(10);
 constexpr std::array<UInt128, kMaxPowerOfTen + 1> roundUpRemainders() {
   std::array<UInt128, kMaxPowerOfTen + 1> table{};
   for (int p = 1; p <= kMaxPowerOfTen; ++p) {
-    table[p] = kPowersOfTen[p] / 2 - ((922 * power(5, p + 7)) >> (57 - p));
+    table[tableIndex(p)] = kPowersOfTen[tableIndex(p)] / 2 - ((922 * power(5, p + 7)) >> (57 - p));
   }
   return table;
 }
@@ -101,7 +115,8 @@ constexpr auto kRoundUpRemainders = roundUpRemainders();
 // 10^-p as the nearest double to 1 / 10^p, for a first guess at a quotient.
 constexpr std::array<double, kMaxPowerOfTen + 1> inversePowersOfTen() {
   std::array<double, kMaxPowerOfTen + 1> table{};
-  for (int p = 0; p <= kMaxPowerOfTen; ++p) table[p] = 1.0 / static_cast<double>(kPowersOfTen[p]);
+  for (int p = 0; p <= kMaxPowerOfTen; ++p)
+    table[tableIndex(p)] = 1.0 / static_cast<double>(kPowersOfTen[tableIndex(p)]);
   return table;
 }
 
@@ -140,7 +155,7 @@ constexpr std::array<std::uint32_t, kMaxDecade - kMinDecade + 1> decadeStarts() 
     } else if (j < kMaxDecade) {
       start = smallestSingleNotBelow(power(10, j), 1, 0);
     }
-    table[j - kMinDecade] = start;
+    table[tableIndex(j - kMinDecade)] = start;
   }
   return table;
 }
@@ -165,8 +180,9 @@ constexpr bool decadeGuessHolds() {
   for (int x = kSubnormalExponent; x <= kExponentBias; ++x) {
     const int k = floorLog10OfPowerOfTwo(x) + 1;  // 10^(k-1) <= 2^x < 10^k
     // (10^-45 lies below every single.)
-    if (k > kMinDecade && kDecadeStarts[k - 1 - kMinDecade] > powerOfTwoBits(x)) return false;
-    if (kDecadeStarts[k - kMinDecade] <= powerOfTwoBits(x)) return false;
+    if (k > kMinDecade && kDecadeStarts[tableIndex(k - 1 - kMinDecade)] > powerOfTwoBits(x))
+      return false;
+    if (kDecadeStarts[tableIndex(k - kMinDecade)] <= powerOfTwoBits(x)) return false;
   }
   return true;
 }
@@ -186,7 +202,7 @@ constexpr std::array<DecadeGuess, kExponentCount> decadeGuesses() {
   std::array<DecadeGuess, kExponentCount> table{};
   for (int x = kSubnormalExponent; x <= kExponentBias; ++x) {
     const int k = floorLog10OfPowerOfTwo(x) + 1;
-    table[x - kSubnormalExponent] = {kDecadeStarts[k - kMinDecade], k};
+    table[tableIndex(x - kSubnormalExponent)] = {kDecadeStarts[tableIndex(k - kMinDecade)], k};
   }
   return table;
 }
@@ -201,11 +217,11 @@ inline std::uint32_t roundedBelowTenMillion(std::uint32_t m, int e, int q) {
     // The common case, in 64 bits: y's fraction is a whole number f of
     // 2^-shift, and the nudge, below 2^-30, is less than one such unit, so
     // R rounds up exactly when f reaches half of 2^shift.
-    const std::uint64_t scaled = std::uint64_t{m} * kNarrowPowersOfFive[q];
+    const std::uint64_t scaled = std::uint64_t{m} * kNarrowPowersOfFive[tableIndex(q)];
     if (shift <= 0) return static_cast<std::uint32_t>(scaled << -shift);
     return static_cast<std::uint32_t>((scaled + (std::uint64_t{1} << (shift - 1))) >> shift);
   }
-  const UInt128 scaled = UInt128{m} * kPowersOfFive[q];
+  const UInt128 scaled = UInt128{m} * kPowersOfFive[tableIndex(q)];
   if (shift <= 0) return static_cast<std::uint32_t>(scaled << -shift);  // whole: nothing to round
   // The fraction of y, left-aligned: its top 64 bits decide the rounding,
   // since the threshold has nothing below 2^-64.
@@ -220,9 +236,9 @@ inline std::uint32_t roundedBelowTenMillion(std::uint32_t m, int e, int q) {
 // whatever the double's rounding.)
 inline std::uint32_t roundedFromTenMillion(std::uint32_t m, int e, int p, float magnitude) {
   const UInt128 whole = UInt128{m} << e;
-  const UInt128 divisor = kPowersOfTen[p];
-  auto quotient =
-      static_cast<std::uint64_t>(static_cast<double>(magnitude) * kInversePowersOfTen[p]);
+  const UInt128 divisor = kPowersOfTen[tableIndex(p)];
+  auto quotient = static_cast<std::uint64_t>(static_cast<double>(magnitude) *
+                                             kInversePowersOfTen[tableIndex(p)]);
   UInt128 remainder = whole - UInt128{quotient} * divisor;  // modulo 2^128
   if (remainder >> 127) {
     --quotient;
@@ -231,7 +247,8 @@ inline std::uint32_t roundedFromTenMillion(std::uint32_t m, int e, int p, float 
     ++quotient;
     remainder -= divisor;
   }
-  return static_cast<std::uint32_t>(quotient) + (remainder >= kRoundUpRemainders[p] ? 1 : 0);
+  return static_cast<std::uint32_t>(quotient) +
+         (remainder >= kRoundUpRemainders[tableIndex(p)] ? 1 : 0);
 }
 
 // Text is put together eight bytes at a time in a 64-bit word whose lowest
@@ -298,8 +315,6 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
   return static_cast<std::size_t>(k);
 }
 
-}  // namespace
-
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
 // seven significant digits, and the single lies closer to it than half a unit
@@ -347,17 +362,19 @@ inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
   return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
 }
 
+}  // namespace
+
 std::size_t formatNumberText(float value, char* out) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t magnitudeBits = bits & kMagnitudeMask;
-  // 1-2. Zero and negative zero: a blank sign position and "0".
+  // 1. Zero and negative zero: a blank sign position and "0".
   if (magnitudeBits == 0) {
     std::memcpy(out, " 0", 2);
     return 2;
   }
   out[0] = magnitudeBits != bits ? '-' : ' ';
 
-  // 3. The decade k of |v| = m x 2^e, from its binary exponent and one compare.
+  // 2. A tenth, from |v| = m x 2^e.
   const auto biasedExponent = static_cast<int>(magnitudeBits >> kFractionBits);
   const std::uint32_t fraction = magnitudeBits & ((std::uint32_t{1} << kFractionBits) - 1);
   std::uint32_t m = fraction;
@@ -370,11 +387,12 @@ std::size_t formatNumberText(float value, char* out) {
   }
   if (const std::size_t tenth = writeTenth(m, e, out + 1)) return 1 + tenth;
 
-  const DecadeGuess guess = kDecadeGuesses[binaryExponent - kSubnormalExponent];
+  // 3. The decade k of |v|, from its binary exponent and one compare.
+  const DecadeGuess guess = kDecadeGuesses[tableIndex(binaryExponent - kSubnormalExponent)];
   int k = guess.decade;
   if (magnitudeBits >= guess.nextStart) ++k;
 
-  // 3-4. Seven digits, rounded; 10^7 is the next decade's 1.
+  // 4. Seven digits, rounded; 10^7 is the next decade's 1.
   const float magnitude = std::bit_cast<float>(magnitudeBits);
   std::uint32_t rounded = k <= kKeptDigits
                               ? roundedBelowTenMillion(m, e, kKeptDigits - k)
@@ -386,7 +404,7 @@ std::size_t formatNumberText(float value, char* out) {
   const std::uint64_t digitValues = sevenDigitValues(rounded);
   const int n = (static_cast<int>(std::bit_width(digitValues)) + 7) / 8;  // zeros dropped
 
-  // 5-7. Plain or exponent notation.
+  // 5. Plain or exponent notation.
   return 1 + writeBody(out + 1, digitValues + kZeroCharacters, n, k);
 }
 

@@ -1,11 +1,13 @@
-// The three endings of a run (normal end, break key, fatal error) and what
-// they have in common: the ending actions, the key wait, the console given
-// back, exit status 0.
+// The endings of a run (normal end, break key, fatal error, termination
+// request) and what they have in common: the ending actions, the key wait,
+// the console given back.
 #include "console/run_ending.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "console/console.h"
+#include "platform/platform.h"
 
 namespace placegen {
 
@@ -14,11 +16,6 @@ namespace {
 constexpr std::string_view kModuleName = "PLACEGEN";
 constexpr std::string_view kBreakText = "*Break*";
 constexpr std::string_view kKeyWaitText = "Hit any key to return to system";
-
-// Why the run ends. Only "normal or not" matters to the ending itself.
-constexpr int kNormalEnd = 0;
-constexpr int kBreakEnd = 256;
-constexpr int kTerminationEnd = 257;
 
 std::string locationField(FailureSite site) {
   const auto value = static_cast<std::uint32_t>(site);
@@ -40,20 +37,20 @@ void writeFatalReport(Console& console, const FatalErrorRaised& raised) {
 }
 
 // Runs every ending action once, in the order of registration. An action
-// that fails is reported like any fatal error and the ending starts over;
-// an action that was already run is not run again.
-int runEndingActions(Console& console, int endingCode) {
-  int next = 0;
+// that fails is reported like any fatal error and makes the ending a fatal
+// one; an action that was already run is not run again.
+Ending runEndingActions(Console& console, Ending ending) {
+  std::size_t next = 0;
   while (next < console.endingActionCount) {
-    const EndingAction action = console.endingActions[static_cast<std::size_t>(next++)];
+    const EndingAction action = console.endingActions[next++];
     try {
       action.action(action.context);
     } catch (const FatalErrorRaised& raised) {
       writeFatalReport(console, raised);
-      endingCode = static_cast<int>(raised.error);
+      ending = Ending::Fatal;
     }
   }
-  return endingCode;
+  return ending;
 }
 
 void waitForKeyToEnd(Console& console) {
@@ -66,41 +63,60 @@ void waitForKeyToEnd(Console& console) {
   writeLineEnd(console);
 }
 
-int finishRun(Console& console, int endingCode) {
-  endingCode = runEndingActions(console, endingCode);
-  if (endingCode != kNormalEnd && endingCode != kTerminationEnd && console.consoleAttached) {
-    waitForKeyToEnd(console);
-  }
+// After a break or a fatal error the user is given time to read the screen;
+// a normal end and a termination request leave at once.
+bool waitsForKey(Ending ending) {
+  return ending == Ending::Break || ending == Ending::Fatal;
+}
+
+void finishRun(Console& console, Ending ending) {
+  ending = runEndingActions(console, ending);
+  if (waitsForKey(ending) && console.consoleAttached) waitForKeyToEnd(console);
   flushConsole(console);
   if (console.hasScreen) releaseScreen(console.screen);
   console.platform->restoreConsole();
-  return 0;
 }
 
 }  // namespace
 
-void registerEndingAction(Console& console, void (*action)(void*), void* context) {
-  if (console.endingActionCount < static_cast<int>(console.endingActions.size())) {
-    console.endingActions[static_cast<std::size_t>(console.endingActionCount++)] = {action,
-                                                                                    context};
+void breakRun() {
+  throw BreakRequested{};
+}
+
+void honourOutsideRequest(Platform& platform) {
+  switch (platform.outsideRequest()) {
+    case OutsideRequest::None:
+      return;
+    case OutsideRequest::Break:
+      breakRun();
+    case OutsideRequest::Terminate:
+      throw TerminationRequested{};
   }
 }
 
-int runWithEnding(Console& console, const std::function<void()>& body) {
-  int endingCode = kNormalEnd;
+void registerEndingAction(Console& console, void (*action)(void*), void* context) {
+  if (console.endingActionCount == console.endingActions.size()) {
+    throw std::logic_error("registerEndingAction: no place left for another ending action");
+  }
+  console.endingActions[console.endingActionCount++] = {action, context};
+}
+
+Ending runWithEnding(Console& console, const std::function<void()>& body) {
+  Ending ending = Ending::Normal;
   try {
     body();
   } catch (const FatalErrorRaised& raised) {
     writeFatalReport(console, raised);
-    endingCode = static_cast<int>(raised.error);
+    ending = Ending::Fatal;
   } catch (const BreakRequested&) {
     if (console.stdinIsConsole) console.platform->discardTypeAhead();
     writeText(console, kBreakText);
-    endingCode = kBreakEnd;
+    ending = Ending::Break;
   } catch (const TerminationRequested&) {
-    endingCode = kTerminationEnd;
+    ending = Ending::Termination;
   }
-  return finishRun(console, endingCode);
+  finishRun(console, ending);
+  return ending;
 }
 
 }  // namespace placegen

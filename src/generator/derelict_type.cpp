@@ -42,7 +42,7 @@ std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& r
   // below the last bound, 1, so the count stops short of it.
   std::size_t row = 0;
   for (std::size_t i = 0; i + 1 < DerelictTypeTable.size(); ++i) {
-    row += DerelictTypeTable[i].upperBound <= r ? 1 : 0;
+    row += DerelictTypeTable[i].upperBound <= r ? 1u : 0u;
   }
   return DerelictTypeTable[row].name;
 }

@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/single_range.h"
+
 namespace placegen {
 
 namespace {
-
-// Halfway between the largest single and 2^128. A sum of this magnitude or
-// more rounds to an infinity when stored (at the tie itself the even
-// neighbour is 2^128), so it is an overflow.
-constexpr double kSingleOverflowThreshold = 0x1.ffffffp127;
 
 // Spacing of the subnormal singles: 2^-149.
 constexpr int kSingleSmallestExponent = -149;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/fatal_error.h"
 #include "console/number_text.h"
-#include "console/run_ending.h"
 
 namespace placegen {
 
@@ -92,6 +92,11 @@ void writeOut(ListFile& file, FailureSite site) {
   if (stored == count && error == 0) return;
   const FatalError failure =
       (error == 0) ? FatalError::DiskFull : fileFailure(FileStep::WriteOut, error);
+  // A full medium is the one failure that leaves nothing to retry: the file
+  // is closed at once, with what was stored, and the ending finds nothing to
+  // close. After any other failure the file stays open, the block's bytes
+  // already dropped, and the ending closes it like any open file: the close
+  // writes nothing more, and a failure of its own gets a report of its own.
   if (failure == FatalError::DiskFull) failAndRelease(file, failure, site);
   raiseFatalError(failure, site);
 }

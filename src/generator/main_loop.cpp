@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "console/prompted_input.h"
-#include "console/run_ending.h"
 #include "generator/derelict_type.h"
 #include "generator/placement.h"
 
@@ -59,12 +58,18 @@ void runMainLoop(Console& console, Program& program) {
   closeListFile(program.listFile);
 }
 
+void runProgram(Platform& platform, ProgramRun& run) {
+  startConsole(run.console, platform);
+  registerEndingAction(run.console, closeListFileAction, &run.program.listFile);
+  run.mainLoopEnding = runWithEnding(run.console, [&] { runMainLoop(run.console, run.program); });
+  // Every ending, the fatal ones too, leaves with status 0.
+  run.exitStatus = 0;
+}
+
 int runProgram(Platform& platform) {
-  Console console;
-  startConsole(console, platform);
-  const auto program = std::make_unique<Program>();
-  registerEndingAction(console, closeListFileAction, &program->listFile);
-  return runWithEnding(console, [&] { runMainLoop(console, *program); });
+  const auto run = std::make_unique<ProgramRun>();
+  runProgram(platform, *run);
+  return run->exitStatus;
 }
 
 }  // namespace placegen

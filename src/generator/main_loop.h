@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/random_source.h"
+#include "console/run_ending.h"
 #include "generator/list_file.h"
 #include "generator/records.h"
 
@@ -22,9 +23,20 @@ struct Program {
 
 void runMainLoop(Console& console, Program& program);
 
+// Everything a run leaves behind, as the ending left it.
+struct ProgramRun {
+  Console console;
+  Program program;
+  Ending mainLoopEnding = Ending::Normal;  // how the main loop left
+  int exitStatus = 0;
+};
+
 // Start to exit: the console taken over, the list file's closing registered
-// as the ending action, the main loop run and the ending done. Returns the
-// exit status (always 0).
+// as the ending action, the main loop run and the ending done. The run is
+// held by the caller, who can look at it afterwards.
+void runProgram(Platform& platform, ProgramRun& run);
+
+// The same on a run of its own. Returns the exit status.
 int runProgram(Platform& platform);
 
 }  // namespace placegen

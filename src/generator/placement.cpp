@@ -35,9 +35,9 @@ float tenthsToSingle(double k) {
 }
 
 void computeRegionOrigin(PlacementRequest& request) {
-  request.centreX = storedOrigin(request.centreX, request.radiusX, FailureSite::RegionOriginX);
-  request.centreY = storedOrigin(request.centreY, request.radiusY, FailureSite::RegionOriginY);
-  request.centreZ = storedOrigin(request.centreZ, request.radiusZ, FailureSite::RegionOriginZ);
+  request.originX = storedOrigin(request.centreX, request.radiusX, FailureSite::RegionOriginX);
+  request.originY = storedOrigin(request.centreY, request.radiusY, FailureSite::RegionOriginY);
+  request.originZ = storedOrigin(request.centreZ, request.radiusZ, FailureSite::RegionOriginZ);
 }
 
 float unflooredCoordinate(float draw, float radius, float origin, FailureSite site) {
@@ -66,11 +66,11 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
   // One draw per statement keeps the order X, Y, Z, first angle, second
   // angle. Nothing reaches the record unless all five values are good.
   const float x =
-      unflooredCoordinate(draw(random), request.radiusX, request.centreX, FailureSite::CoordinateX);
+      unflooredCoordinate(draw(random), request.radiusX, request.originX, FailureSite::CoordinateX);
   const float y =
-      unflooredCoordinate(draw(random), request.radiusY, request.centreY, FailureSite::CoordinateY);
+      unflooredCoordinate(draw(random), request.radiusY, request.originY, FailureSite::CoordinateY);
   const float z =
-      unflooredCoordinate(draw(random), request.radiusZ, request.centreZ, FailureSite::CoordinateZ);
+      unflooredCoordinate(draw(random), request.radiusZ, request.originZ, FailureSite::CoordinateZ);
   const float firstAngle = angleFromDraw(draw(random));
   const float secondAngle = angleFromDraw(draw(random));
   record.x = floorToTenth(x);

@@ -2,13 +2,13 @@
 // angles, all rounded down to tenths.
 #pragma once
 
+#include "console/fatal_error.h"
 #include "console/random_source.h"
-#include "console/run_ending.h"
 #include "generator/records.h"
 
 namespace placegen {
 
-// Once per batch: each centre becomes centre minus radius. Raises "Overflow"
+// Once per batch: the region origin, centre minus radius on each axis. Raises "Overflow"
 // if an origin leaves the single range.
 void computeRegionOrigin(PlacementRequest& request);
 

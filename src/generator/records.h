@@ -7,11 +7,12 @@
 
 namespace placegen {
 
-// The eight answers of one batch. After computeRegionOrigin the centre fields
-// hold the region origin (centre minus radius).
+// The eight answers of one batch, and the region origin computed from them.
 struct PlacementRequest {
   float centreX = 0, centreY = 0, centreZ = 0;
   float radiusX = 0, radiusY = 0, radiusZ = 0;
+  // Centre minus radius as stored, set by computeRegionOrigin.
+  float originX = 0, originY = 0, originZ = 0;
   std::string derelictType;
   std::int16_t derelictNumber = 0;
 };

@@ -19,6 +19,7 @@ NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 PROMPTS = ["Center X: ", "Center Y: ", "Center Z: ", "X Radius: ", "Y Radius: ",
            "Z Radius: ", "Derelict Type: ", "Derelict Number: "]
 CLOSING = "Add more derelicts (y/n)"
+KEY_WAIT_TEXT = "Hit any key to return to system"
 
 
 def transcript(pairs):
@@ -111,11 +112,22 @@ class Tmux:
         return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
                               stdout=subprocess.PIPE).stdout.decode("utf-8")
 
-    def key_after_wait(self, key="x"):
-        """Presses a key at the key wait; keys typed before the wait begins
-        are discarded, so give the program a moment to get there."""
-        time.sleep(0.3)
-        self.keys(key)
+    def key_after_wait(self, key="x", retry_after=0.5, timeout=10):
+        """Presses a key at the key wait, once its text shows, until the run
+        takes it and ends. The program pauses briefly after showing the text
+        and discards the keys typed ahead before it reads one, so a key that
+        comes too soon is lost; it is pressed again after retry_after
+        seconds without an end."""
+        self.wait_text(KEY_WAIT_TEXT, timeout)
+        deadline = time.time() + timeout
+        while True:
+            self.keys(key)
+            try:
+                self.status(timeout=retry_after)
+                return
+            except AssertionError:
+                if time.time() > deadline:
+                    raise
 
     def keys(self, *keys):
         self.tmux("send-keys", "-t", "0", *keys)

@@ -28,17 +28,10 @@ class WineConsoleTest(harness.TerminalCase):
         return session
 
     def end_key_wait(self, session, key="x"):
-        """Presses a key at the key wait until the run ends. Keys that come
-        before the wait has discarded the type-ahead are lost, and each call
-        wine makes passes through its server, which may lag behind the
-        screen under load."""
-        for _ in range(5):
-            session.key_after_wait(key)
-            try:
-                session.status(timeout=2)
-                break
-            except AssertionError:
-                continue
+        """Presses a key at the key wait until the run ends. Each call wine
+        makes passes through its server, which may lag behind the screen
+        under load: a key is pressed again only after two seconds."""
+        session.key_after_wait(key, retry_after=2, timeout=20)
         self.assert_terminal_restored(session)
 
     def test_batch_rows_and_code_page_bytes(self):

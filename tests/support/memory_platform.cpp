@@ -4,13 +4,20 @@
 
 namespace placegen {
 
+void MemoryPlatform::noteRead() {
+  flushedOutputAtRead.push_back(flushedOutput_);
+  terminalAtRead.push_back(terminal.size());
+}
+
 int MemoryPlatform::readInputByte() {
+  noteRead();
   if (inputPosition >= input.size()) return key::kEndOfInput;
   return static_cast<unsigned char>(input[inputPosition++]);
 }
 
 KeyCode MemoryPlatform::readKey() {
   if (!stdinConsole) return readInputByte();
+  noteRead();
   if (keys.empty()) {
     if (whenKeysRunOut) whenKeysRunOut();
     return key::kEndOfInput;

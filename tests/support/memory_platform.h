@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -37,6 +38,11 @@ class MemoryPlatform : public Platform {
   std::map<std::string, MemoryFile> files;
   int openError = 0;  // forced failure of every open
   std::size_t flushes = 0;
+  // What had gone out when each key or input byte was read: the length of
+  // the redirected output up to its last flush, and of the terminal's bytes.
+  // Whoever reads our output sees that much while we wait.
+  std::vector<std::size_t> flushedOutputAtRead;
+  std::vector<std::size_t> terminalAtRead;
   std::size_t writeOuts = 0;
   CursorShape shape = CursorShape::Default;
   bool restored = false;
@@ -48,7 +54,10 @@ class MemoryPlatform : public Platform {
   bool hasScreen() const override { return stdinConsole || stdoutConsole; }
   int readInputByte() override;
   void writeOutput(std::string_view bytes) override { output += bytes; }
-  void flushOutput() override { ++flushes; }
+  void flushOutput() override {
+    ++flushes;
+    flushedOutput_ = output.size();
+  }
   void writeTerminal(std::string_view bytes) override { terminal += bytes; }
   ScreenSize screenSize() override { return size; }
   bool terminalUsesUtf8() const override { return true; }
@@ -74,6 +83,9 @@ class MemoryPlatform : public Platform {
 
  private:
   std::map<FileHandle, std::string> handles_;
+  std::size_t flushedOutput_ = 0;
+
+  void noteRead();
   FileHandle nextHandle_ = 3;
 };
 

@@ -318,14 +318,14 @@ TEST(AnswerReadingTest, ExactPathRoundsTwiceForSmallExponents) {
       {199377, 20, 0x1.07df8e1f9d21cp+84},  // the 64-bit step meets an exact tie
   };
   for (const Case& c : kSmallExponentCases) {
-    const DecimalValue value = roundDecimalExactly(c.significand, c.exponent);
+    const DecimalValue value = roundDecimalEmulated(c.significand, c.exponent);
     EXPECT_FALSE(value.overflow);
     EXPECT_EQ(doubleBits(value.magnitude), doubleBits(c.expected))
         << c.significand << "E" << c.exponent;
   }
 }
 
-#ifdef PLACEGEN_EXTENDED_DECIMAL
+#ifdef PLACEGEN_NATIVE_DECIMAL
 // An 18-digit decimal nearest to the long double x (18 significant digits,
 // correctly rounded by the C library), as significand and exponent.
 void decimalNear(long double x, std::uint64_t& significand, int& exponent) {
@@ -339,12 +339,12 @@ void decimalNear(long double x, std::uint64_t& significand, int& exponent) {
 }
 #endif
 
-TEST(AnswerReadingTest, ExtendedPathAgreesWithExactPath) {
-#ifndef PLACEGEN_EXTENDED_DECIMAL
+TEST(AnswerReadingTest, NativePathAgreesWithEmulatedPath) {
+#ifndef PLACEGEN_NATIVE_DECIMAL
   GTEST_SKIP() << "no long double with a 64-bit significand in this build";
 #else
   std::mt19937_64 random(0x5eed);
-  std::uniform_int_distribution<int> exponents(-kExtendedPowerMax, kExtendedPowerMax);
+  std::uniform_int_distribution<int> exponents(-kNativePowerMax, kNativePowerMax);
   std::uniform_int_distribution<int> lengths(1, 18);
   for (int i = 0; i < 40000; ++i) {
     // Any significand of any length.
@@ -352,8 +352,8 @@ TEST(AnswerReadingTest, ExtendedPathAgreesWithExactPath) {
     for (int digits = lengths(random); digits > 0; --digits) limit *= 10;
     const std::uint64_t significand = random() % limit;
     const int exponent = exponents(random);
-    ASSERT_EQ(doubleBits(roundDecimalExtended(significand, exponent).magnitude),
-              doubleBits(roundDecimalExactly(significand, exponent).magnitude))
+    ASSERT_EQ(doubleBits(roundDecimalNative(significand, exponent).magnitude),
+              doubleBits(roundDecimalEmulated(significand, exponent).magnitude))
         << significand << "E" << exponent;
   }
   // Decimals next to a halfway point between two doubles, where the two
@@ -367,9 +367,9 @@ TEST(AnswerReadingTest, ExtendedPathAgreesWithExactPath) {
     std::uint64_t significand = 0;
     int exponent = 0;
     decimalNear(halfway, significand, exponent);
-    if (exponent < -kExtendedPowerMax || exponent > kExtendedPowerMax) continue;
-    ASSERT_EQ(doubleBits(roundDecimalExtended(significand, exponent).magnitude),
-              doubleBits(roundDecimalExactly(significand, exponent).magnitude))
+    if (exponent < -kNativePowerMax || exponent > kNativePowerMax) continue;
+    ASSERT_EQ(doubleBits(roundDecimalNative(significand, exponent).magnitude),
+              doubleBits(roundDecimalEmulated(significand, exponent).magnitude))
         << significand << "E" << exponent;
   }
 #endif

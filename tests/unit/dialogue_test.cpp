@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/run_ending.h"
@@ -17,25 +19,19 @@ namespace {
 const std::vector<std::string> kBatch = {"100", "0", "-50", "20", "5", "20", "RANDOM", "1"};
 const std::string kWorkedLine = "Derelict      Junk0_panel, 90.4 ,-4.6 ,-48.3 ,-159.4 ,-73 ,0\r\n";
 
-// A whole run of the main loop on the given platform, as the entry point does it.
-int runDialogue(MemoryPlatform& platform, Console& console, Program& program) {
-  startConsole(console, platform);
-  registerEndingAction(
-      console, [](void* file) { closeListFile(*static_cast<ListFile*>(file)); }, &program.listFile);
-  return runWithEnding(console, [&] { runMainLoop(console, program); });
-}
-
 class DialogueTest : public ::testing::Test {
  protected:
   MemoryPlatform platform;
-  Console console;
-  Program program;
+  ProgramRun outcome;
 
   void answer(const std::vector<std::string>& answers) {
     for (const std::string& a : answers) platform.type(a + "\r");
   }
-  int run() { return runDialogue(platform, console, program); }
-  std::string row(int r) const { return rowText(console.screen, r); }
+  int run() {
+    runProgram(platform, outcome);
+    return outcome.exitStatus;
+  }
+  std::string row(int r) const { return rowText(outcome.console.screen, r); }
   std::string disk() { return platform.files[kListFileName].content; }
 };
 
@@ -109,6 +105,25 @@ TEST_F(DialogueTest, OutputIsFlushedBeforeEveryWait) {
   EXPECT_GE(platform.flushes, 9u);
 }
 
+// Counting flushes cannot tell a flush after the wait from one before it:
+// the first question must have gone out when the first key is read.
+TEST(PromptTest, TheQuestionIsOutBeforeTheFirstKeyIsRead) {
+  for (const bool redirected : {true, false}) {
+    MemoryPlatform platform;
+    platform.stdinConsole = platform.stdoutConsole = !redirected;
+    ProgramRun run;
+    runProgram(platform, run);  // ends at once: no answer to read
+    const std::string& sent = redirected ? platform.output : platform.terminal;
+    const std::string_view question = "Center X: ? ";
+    const std::size_t questionAt = sent.find(question);
+    ASSERT_NE(questionAt, std::string::npos) << redirected;
+    const std::vector<std::size_t>& outAtRead =
+        redirected ? platform.flushedOutputAtRead : platform.terminalAtRead;
+    ASSERT_FALSE(outAtRead.empty()) << redirected;
+    EXPECT_GE(outAtRead.front(), questionAt + question.size()) << redirected;
+  }
+}
+
 TEST_F(DialogueTest, DiskFullAtTheNormalEndIsOneReportAtTheClose) {
   platform.stdinConsole = false;
   platform.stdoutConsole = false;
@@ -145,15 +160,27 @@ TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
     fresh.files[kListFileName].content = "older";
     fresh.type("1\r2\r3\r4\r5\r6\rname\r10\r");
     fresh.request = request;  // already there when the first pass begins
-    Console ownConsole;
-    Program ownProgram;
-    EXPECT_EQ(runDialogue(fresh, ownConsole, ownProgram), 0);
+    ProgramRun ownRun;
+    runProgram(fresh, ownRun);
+    EXPECT_EQ(ownRun.exitStatus, 0);
     EXPECT_EQ(fresh.files[kListFileName].content, "");  // closed: emptied, no pass ran
     const bool endsWithBreak = fresh.output.size() >= 7 &&
                                fresh.output.compare(fresh.output.size() - 7, 7, "*Break*") == 0;
     EXPECT_EQ(endsWithBreak, request == OutsideRequest::Break);
     EXPECT_TRUE(fresh.restored);
   }
+}
+
+TEST(EndingActionTest, AnActionBeyondTheLastPlaceIsRefusedLoudly) {
+  MemoryPlatform platform;
+  Console console;
+  startConsole(console, platform);
+  const auto nothing = [](void*) {};
+  for (std::size_t i = 0; i < console.endingActions.size(); ++i) {
+    registerEndingAction(console, nothing, nullptr);
+  }
+  EXPECT_THROW(registerEndingAction(console, nothing, nullptr), std::logic_error);
+  EXPECT_EQ(console.endingActionCount, console.endingActions.size());
 }
 
 }  // namespace

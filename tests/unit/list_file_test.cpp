@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "console/run_ending.h"
+#include "console/fatal_error.h"
 #include "memory_platform.h"
 
 namespace placegen {
