@@ -37,8 +37,4 @@ float timeOfDaySeconds(const TimeOfDay& time) {
   return static_cast<float>(hundredths) / 100.0f;
 }
 
-float timeOfDaySeconds(Platform& platform) {
-  return timeOfDaySeconds(platform.localTimeOfDay());
-}
-
 }  // namespace placegen

@@ -21,7 +21,5 @@ void seed(RandomSource& random, double value);
 
 // Seconds since midnight with hundredths, rounded to the nearest single.
 float timeOfDaySeconds(const TimeOfDay& time);
-// Reads the clock once.
-float timeOfDaySeconds(Platform& platform);
 
 }  // namespace placegen

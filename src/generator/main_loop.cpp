@@ -46,7 +46,9 @@ void closeListFileAction(void* listFile) {
 }  // namespace
 
 void runMainLoop(Console& console, Program& program) {
-  seed(program.random, static_cast<double>(timeOfDaySeconds(*console.platform)));
+  const TimeOfDay start =
+      program.startClockGiven ? program.startClock : console.platform->localTimeOfDay();
+  seed(program.random, static_cast<double>(timeOfDaySeconds(start)));
   openListFile(program.listFile, *console.platform);
   program.answer = "Y";
   while (wantsAnotherBatch(program.answer)) {

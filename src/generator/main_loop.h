@@ -19,6 +19,10 @@ struct Program {
   ListFile listFile;
   PlacementRequest request;
   std::string answer;
+  // The time of day the random source is seeded from when the command line
+  // gives one; else the clock is read once, at the start.
+  bool startClockGiven = false;
+  TimeOfDay startClock{};
 };
 
 void runMainLoop(Console& console, Program& program);
