@@ -26,7 +26,7 @@ TEST(RandomSourceTest, SeedingExampleDraws) {
   MemoryPlatform platform;
   platform.clock = TimeOfDay{12, 34, 56, 53};
   RandomSource random;
-  const float time = timeOfDaySeconds(platform);
+  const float time = timeOfDaySeconds(platform.localTimeOfDay());
   EXPECT_EQ(time, 45296.53125f);
   seed(random, time);
   ASSERT_EQ(random.state, 0x5EF700u);
