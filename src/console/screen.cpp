@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console/code_page.h"
+#include "platform/code_page.h"
 
 namespace placegen {
 

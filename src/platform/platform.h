@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace placegen {
 

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/key_decoder.h"
+#include "platform/terminal_keys.h"
 
 namespace placegen {
 

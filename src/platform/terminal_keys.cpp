@@ -56,12 +56,12 @@
 //   - Alt with a letter or digit is refused; Alt with any other key (Alt+Enter,
 //     Alt+Backspace, Alt+punctuation) means nothing, rather than reading as Esc
 //     followed by the key, which would erase the line first.
-#include "console/key_decoder.h"
+#include "platform/terminal_keys.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "console/code_page.h"
+#include "platform/code_page.h"
 
 namespace placegen {
 namespace {
