@@ -75,7 +75,8 @@ void installSignalHandlers() {
   installHandler(SIGINT, onInterrupt, 0);
   installHandler(SIGWINCH, onResize, 0);
   for (const int crash : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
-    installHandler(crash, onCrash, SA_RESETHAND | SA_NODEFER);
+    // sa_flags is an int, while glibc writes these two as unsigned numbers.
+    installHandler(crash, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   }
 }
 
