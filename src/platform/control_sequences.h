@@ -78,10 +78,20 @@ inline constexpr char kCrashRestore[] =
     "\x1b[0 q\x1b"
     "7\x1b[r\x1b"
     "8\r\n";
-static_assert(std::string_view(kCrashRestore).substr(0, 5) == kShapeDefault);
-static_assert(std::string_view(kCrashRestore).substr(5, 2) == kSaveCursor);
-static_assert(std::string_view(kCrashRestore).substr(7, 3) == kWholeScreenRegion);
-static_assert(std::string_view(kCrashRestore).substr(10, 2) == kRestoreCursor);
+
+// It is those parts, in that order.
+namespace detail {
+constexpr bool isCrashRestore(std::string_view text) {
+  const std::string_view parts[] = {kShapeDefault, kSaveCursor, kWholeScreenRegion, kRestoreCursor,
+                                    "\r\n"};
+  for (const std::string_view part : parts) {
+    if (text.substr(0, part.size()) != part) return false;
+    text.remove_prefix(part.size());
+  }
+  return text.empty();
+}
+}  // namespace detail
+static_assert(detail::isCrashRestore(kCrashRestore));
 
 // The final bytes above are those of the listed sequences.
 static_assert(kClearAll[2] == kCursorPositionFinal && kClearAll.back() == kEraseInDisplayFinal);

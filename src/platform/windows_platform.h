@@ -3,6 +3,8 @@
 // GetLocalTime for the clock.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 
 #include "platform/platform.h"
