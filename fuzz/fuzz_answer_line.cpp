@@ -22,7 +22,7 @@
 #include <string>
 
 #include "console/answer_line.h"
-#include "console/key_decoder.h"
+#include "platform/terminal_keys.h"
 
 namespace {
 

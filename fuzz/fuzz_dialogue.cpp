@@ -33,10 +33,10 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/key_decoder.h"
 #include "generator/list_file.h"
 #include "generator/main_loop.h"
 #include "memory_platform.h"
+#include "platform/terminal_keys.h"
 
 namespace {
 

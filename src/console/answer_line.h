@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace placegen {
 

@@ -1,24 +1,13 @@
 #include "console/screen.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "console/code_page.h"
+#include "platform/code_page.h"
+#include "platform/control_sequences.h"
 
 namespace placegen {
 
 namespace {
-
-// Control sequences, all of them here.
-constexpr std::string_view kClearAll = "\x1b[H\x1b[2J";
-constexpr std::string_view kWholeScreenRegion = "\x1b[r";
-constexpr std::string_view kSaveCursor =
-    "\x1b"
-    "7";
-constexpr std::string_view kRestoreCursor =
-    "\x1b"
-    "8";
-constexpr std::string_view kEraseLine = "\x1b[2K";
 
 // The function-key label line: ten labels, eight columns each.
 constexpr int kLabelCount = 10;
@@ -30,9 +19,7 @@ unsigned char& cell(Screen& screen, int row, int column) {
 }
 
 void appendCursorMove(Screen& screen, int row, int column) {
-  char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row + 1, column + 1);
-  screen.pending.append(buffer, static_cast<std::size_t>(length));
+  sequence::appendCursorPosition(screen.pending, row + 1, column + 1);
   screen.terminalRow = row;
   screen.terminalColumn = column;
 }
@@ -49,10 +36,7 @@ void appendGlyph(Screen& screen, unsigned char byte) {
 void appendScrollRegion(Screen& screen) {
   // The bottom row stays out of the scrolling region; setting the region
   // homes the terminal's cursor.
-  char buffer[32];
-  const int length =
-      std::snprintf(buffer, sizeof buffer, "\x1b[1;%dr", std::max(1, screen.rows - 1));
-  screen.pending.append(buffer, static_cast<std::size_t>(length));
+  sequence::appendScrollRegion(screen.pending, 1, std::max(1, screen.rows - 1));
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
 }
@@ -99,7 +83,7 @@ void drawLabelLine(Screen& screen) {
         static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
   }
   appendCursorMove(screen, bottom, 0);
-  screen.pending += kEraseLine;
+  screen.pending += sequence::kEraseLine;
   std::string_view shown(line);
   shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
   // Writing the last column would leave the terminal waiting to wrap; the
@@ -130,7 +114,7 @@ void clearScreen(Screen& screen) {
     appendScrollRegion(screen);
   }
   std::fill(screen.cells.begin(), screen.cells.end(), ' ');
-  screen.pending += kClearAll;
+  screen.pending += sequence::kClearAll;
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
   if (screen.labelsShown) drawLabelLine(screen);
@@ -225,9 +209,9 @@ void flushScreen(Screen& screen) {
 void releaseScreen(Screen& screen) {
   if (screen.started) {
     flushScreen(screen);
-    screen.pending += kSaveCursor;
-    screen.pending += kWholeScreenRegion;
-    screen.pending += kRestoreCursor;
+    screen.pending += sequence::kSaveCursor;
+    screen.pending += sequence::kWholeScreenRegion;
+    screen.pending += sequence::kRestoreCursor;
     screen.terminalRow = screen.terminalColumn = -1;
   }
   if (screen.platform != nullptr && !screen.pending.empty()) {

@@ -1,12 +1,13 @@
 // Every contact with the operating system goes through this interface. The
-// program runs on PosixPlatform (posix_platform.h); the tests replace it with
-// an in-memory one.
+// program runs on the POSIX platform (posix_platform.h) or the Windows one
+// (windows_platform.h), whichever the build is for (system_platform.h); the
+// tests replace it with an in-memory one.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace placegen {
 

@@ -2,18 +2,14 @@
 // control sequences for the screen, plain file descriptors for the rest.
 #pragma once
 
-#ifndef _WIN32
-
 #include <termios.h>
 
-#include <memory>
-#include <string>
-
 #include "platform/platform.h"
+#include "platform/posix_streams.h"
+#include "platform/redirected_streams.h"
+#include "platform/terminal_keys.h"
 
 namespace placegen {
-
-struct KeyDecoder;
 
 class PosixPlatform final : public Platform {
  public:
@@ -26,9 +22,9 @@ class PosixPlatform final : public Platform {
   bool stdoutIsConsole() const override { return stdoutTerminal_; }
   bool hasScreen() const override { return terminalFd_ >= 0; }
 
-  int readInputByte() override;
-  void writeOutput(std::string_view bytes) override;
-  void flushOutput() override;
+  int readInputByte() override { return streams_.readByte(); }
+  void writeOutput(std::string_view bytes) override { streams_.write(bytes); }
+  void flushOutput() override { streams_.flush(); }
 
   void writeTerminal(std::string_view bytes) override;
   ScreenSize screenSize() override;
@@ -56,8 +52,6 @@ class PosixPlatform final : public Platform {
 
  private:
   bool fillKeys(int timeoutMs);
-  enum class Wait { Ready, TimedOut, Interrupted };
-  Wait waitForInput(int timeoutMs);
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
@@ -69,16 +63,10 @@ class PosixPlatform final : public Platform {
   bool restored_ = false;
   CursorShape shownShape_ = CursorShape::Default;
   termios savedModes_{};
-  std::unique_ptr<KeyDecoder> decoder_;
-  // Redirected standard input is read in blocks.
-  std::unique_ptr<char[]> input_;
-  std::size_t inputStart_ = 0;
-  std::size_t inputEnd_ = 0;
-  bool inputEnded_ = false;
-  std::string output_;
+  KeyDecoder decoder_;
+  posix::StandardStreams standardStreams_;
+  RedirectedStreams streams_{standardStreams_};
   ScreenSize size_{};
 };
 
 }  // namespace placegen
-
-#endif  // _WIN32

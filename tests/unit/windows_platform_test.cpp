@@ -1,8 +1,6 @@
 // The Windows platform's own rules: console keys to key codes, Windows
 // error codes to the numbers the list file reports, and the file calls on a
 // real disk. Only the Windows build has them (run under wine here).
-#ifdef _WIN32
-
 #include "platform/windows_platform.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/windows_errors.h"
+#include "platform/windows_keys.h"
 
 namespace placegen {
 namespace {
@@ -184,5 +185,3 @@ TEST_F(WindowsFilesTest, OpeningFailuresAreToldApart) {
 
 }  // namespace
 }  // namespace placegen
-
-#endif  // _WIN32

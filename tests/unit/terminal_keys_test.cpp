@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "platform/terminal_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/code_page.h"
+#include "platform/code_page.h"
 
 #include <algorithm>
 #include <array>

@@ -43,25 +43,18 @@
 // is Esc, ESC ESC is Esc twice, ESC [ and ESC O are Alt+[ and Alt+O, and a
 // sequence cut short is dropped.
 //
-// How the keys map onto the answer line:
-//   - Shift leaves the cursor and editing keys as they are (Shift+Left is Left).
-//   - Alt (or Meta) with a cursor or editing key is a key with no meaning: ignored.
-//   - Ctrl: Ctrl+Left, Ctrl+Right, Ctrl+End are the word moves and the erase to
-//     the end; Ctrl+Home, Ctrl+PgUp, Ctrl+PgDn are refused; Ctrl+Up, Ctrl+Down,
-//     Ctrl+Ins and Ctrl+Del mean nothing.
-//   - Up, Down, PgUp, PgDn and Shift+Tab are refused.
-//   - F1-F12 alone do nothing; with Shift, Ctrl or Alt they are refused, and so
-//     are F13-F20 (Shift+F3 to Shift+F10 on rxvt-unicode and the Linux console,
-//     where Shift+F1 and Shift+F2 arrive as plain F11 and F12).
-//   - Alt with a letter or digit is refused; Alt with any other key (Alt+Enter,
-//     Alt+Backspace, Alt+punctuation) means nothing, rather than reading as Esc
-//     followed by the key, which would erase the line first.
-#include "console/key_decoder.h"
+// What a named key with its modifiers means to the answer line is the key
+// policy's (key_policy.h); the decoder names the key. F13-F20 are Shift+F3 to
+// Shift+F10 on rxvt-unicode and the Linux console, where Shift+F1 and Shift+F2
+// arrive as plain F11 and F12. Alt with a letter or digit is refused; Alt
+// with any other byte means nothing.
+#include "platform/terminal_keys.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "console/code_page.h"
+#include "platform/code_page.h"
+#include "platform/key_policy.h"
 
 namespace placegen {
 namespace {
@@ -81,8 +74,6 @@ constexpr int kModifierParameterMax = 16;  // 1 + Shift + Alt + Ctrl + Meta
 
 constexpr int kNumbersMax = 2;
 constexpr int kNumberValueMax = 9999;  // larger numbers stay at this value
-
-enum class EditingKey { Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown };
 
 bool isParameterByte(unsigned char b) {
   return b >= 0x30 && b <= 0x3F;
@@ -114,7 +105,7 @@ KeyCode plainByteKey(unsigned char b) {
 }
 
 KeyCode altByteKey(unsigned char b) {
-  return isLetterOrDigit(b) ? key::kRefused : key::kIgnored;
+  return altCharacterKeyCode(isLetterOrDigit(b));
 }
 
 // The numbers of a sequence's body, p0 ; p1; an empty number is 0.
@@ -155,34 +146,17 @@ std::optional<unsigned> modifierBits(int m) {
   return m <= 1 ? 0u : static_cast<unsigned>(m - 1);
 }
 
-KeyCode editingKeyCode(EditingKey k, unsigned modifiers) {
-  if (modifiers & (kAlt | kMeta)) return key::kIgnored;
-  const bool ctrl = (modifiers & kCtrl) != 0;
-  switch (k) {
-    case EditingKey::Up:
-    case EditingKey::Down:
-      return ctrl ? key::kIgnored : key::kRefused;
-    case EditingKey::PageUp:
-    case EditingKey::PageDown:
-      return key::kRefused;
-    case EditingKey::Left:
-      return ctrl ? key::kWordLeft : key::kLeft;
-    case EditingKey::Right:
-      return ctrl ? key::kWordRight : key::kRight;
-    case EditingKey::Home:
-      return ctrl ? key::kRefused : key::kHome;
-    case EditingKey::End:
-      return ctrl ? key::kEraseToEnd : key::kEnd;
-    case EditingKey::Insert:
-      return ctrl ? key::kIgnored : key::kInsert;
-    case EditingKey::Delete:
-      return ctrl ? key::kIgnored : key::kDelete;
-  }
-  return key::kIgnored;
+// The modifier bits as the key policy takes them.
+KeyModifiers modifiersOf(unsigned bits) {
+  return {(bits & kShift) != 0, (bits & (kAlt | kMeta)) != 0, (bits & kCtrl) != 0};
 }
 
-KeyCode functionKeyCode(int number, unsigned modifiers) {
-  return number <= 12 && modifiers == 0 ? key::kIgnored : key::kRefused;
+KeyCode editingKey(NamedKey k, unsigned modifiers) {
+  return namedKeyCode(k, modifiersOf(modifiers));
+}
+
+KeyCode functionKey(int number, unsigned modifiers) {
+  return functionKeyCode(number, modifiersOf(modifiers));
 }
 
 // The key of CSI p0 ~ (and of rxvt-unicode's $ ^ @ endings).
@@ -190,27 +164,27 @@ std::optional<KeyCode> numberedKeyCode(int p0, unsigned modifiers) {
   switch (p0) {
     case 1:
     case 7:
-      return editingKeyCode(EditingKey::Home, modifiers);
+      return editingKey(NamedKey::Home, modifiers);
     case 2:
-      return editingKeyCode(EditingKey::Insert, modifiers);
+      return editingKey(NamedKey::Insert, modifiers);
     case 3:
-      return editingKeyCode(EditingKey::Delete, modifiers);
+      return editingKey(NamedKey::Delete, modifiers);
     case 4:
     case 8:
-      return editingKeyCode(EditingKey::End, modifiers);
+      return editingKey(NamedKey::End, modifiers);
     case 5:
-      return editingKeyCode(EditingKey::PageUp, modifiers);
+      return editingKey(NamedKey::PageUp, modifiers);
     case 6:
-      return editingKeyCode(EditingKey::PageDown, modifiers);
+      return editingKey(NamedKey::PageDown, modifiers);
     default:
       break;
   }
   // F1-F20 skip the numbers 16, 22, 27 and 30 (the VT220's gaps).
-  if (p0 >= 11 && p0 <= 15) return functionKeyCode(p0 - 10, modifiers);
-  if (p0 >= 17 && p0 <= 21) return functionKeyCode(p0 - 11, modifiers);
-  if (p0 >= 23 && p0 <= 26) return functionKeyCode(p0 - 12, modifiers);
-  if (p0 >= 28 && p0 <= 29) return functionKeyCode(p0 - 13, modifiers);
-  if (p0 >= 31 && p0 <= 34) return functionKeyCode(p0 - 14, modifiers);
+  if (p0 >= 11 && p0 <= 15) return functionKey(p0 - 10, modifiers);
+  if (p0 >= 17 && p0 <= 21) return functionKey(p0 - 11, modifiers);
+  if (p0 >= 23 && p0 <= 26) return functionKey(p0 - 12, modifiers);
+  if (p0 >= 28 && p0 <= 29) return functionKey(p0 - 13, modifiers);
+  if (p0 >= 31 && p0 <= 34) return functionKey(p0 - 14, modifiers);
   return std::nullopt;
 }
 
@@ -249,22 +223,22 @@ std::optional<KeyCode> letterKeyCode(const Numbers& numbers, unsigned char final
   const unsigned modifiers = *found | prefixModifiers;
   switch (final) {
     case 'A':
-      return editingKeyCode(EditingKey::Up, modifiers);
+      return editingKey(NamedKey::Up, modifiers);
     case 'B':
-      return editingKeyCode(EditingKey::Down, modifiers);
+      return editingKey(NamedKey::Down, modifiers);
     case 'C':
-      return editingKeyCode(EditingKey::Right, modifiers);
+      return editingKey(NamedKey::Right, modifiers);
     case 'D':
-      return editingKeyCode(EditingKey::Left, modifiers);
+      return editingKey(NamedKey::Left, modifiers);
     case 'H':
-      return editingKeyCode(EditingKey::Home, modifiers);
+      return editingKey(NamedKey::Home, modifiers);
     case 'F':
-      return editingKeyCode(EditingKey::End, modifiers);
+      return editingKey(NamedKey::End, modifiers);
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-      return functionKeyCode(final - 'P' + 1, modifiers);
+      return functionKey(final - 'P' + 1, modifiers);
     default:
       return std::nullopt;
   }
@@ -275,12 +249,12 @@ std::optional<KeyCode> letterKeyCode(const Numbers& numbers, unsigned char final
 std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final,
                                    unsigned prefixModifiers) {
   if (final >= 'a' && final <= 'd') {
-    constexpr EditingKey arrows[] = {EditingKey::Up, EditingKey::Down, EditingKey::Right,
-                                     EditingKey::Left};
+    constexpr NamedKey arrows[] = {NamedKey::Up, NamedKey::Down, NamedKey::Right, NamedKey::Left};
     const unsigned modifiers = (introducer == kCsi ? kShift : kCtrl) | prefixModifiers;
-    return editingKeyCode(arrows[final - 'a'], modifiers);
+    return editingKey(arrows[final - 'a'], modifiers);
   }
-  if (introducer == kCsi && final == 'Z') return key::kRefused;
+  // Shift+Tab; an Esc before it is not looked at.
+  if (introducer == kCsi && final == 'Z') return namedKeyCode(NamedKey::Tab, {.shift = true});
   if (introducer == kSs3 && (final == 'M' || (final >= 'j' && final <= 'y'))) {
     return prefixModifiers != 0 ? key::kIgnored : final - 0x40;
   }
@@ -350,7 +324,7 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
 }
 
 void feedLinuxFunctionKey(KeyDecoder& d, unsigned char b) {
-  if (b >= 'A' && b <= 'E') pushKey(d, functionKeyCode(b - 'A' + 1, d.altPrefix ? kAlt : 0));
+  if (b >= 'A' && b <= 'E') pushKey(d, functionKey(b - 'A' + 1, d.altPrefix ? kAlt : 0));
   d.state = State::Ground;
 }
 

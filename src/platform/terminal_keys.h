@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace placegen {
 

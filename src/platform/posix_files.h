@@ -1,0 +1,16 @@
+// The list file's calls on a POSIX system. Each returns 0 or errno.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/platform.h"
+
+namespace placegen::posix {
+
+int openExistingForWriting(const char* name, FileHandle& handle);
+int createFile(const char* name);
+int truncateFile(FileHandle handle);
+int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored);
+int closeFile(FileHandle handle);
+
+}  // namespace placegen::posix

@@ -1,0 +1,58 @@
+#include "platform/redirected_streams.h"
+
+#include "platform/key_codes.h"
+
+namespace placegen {
+
+int RedirectedStreams::readByte() {
+  while (inputStart_ == inputEnd_) {
+    if (inputEnded_) return key::kEndOfInput;
+    if (raw_.outsideRequestPending()) return key::kOutsideRequest;
+    // Whoever drives the run through pipes sees everything before it waits.
+    sendOutput();
+    if (!input_) input_ = std::make_unique<char[]>(kInputBlockSize);
+    const RawRead got = raw_.read(input_.get(), kInputBlockSize);
+    if (got.kind == RawRead::Kind::Interrupted) continue;
+    if (got.kind == RawRead::Kind::Ended) {
+      inputEnded_ = true;
+      return key::kEndOfInput;
+    }
+    inputStart_ = 0;
+    inputEnd_ = got.count;
+  }
+  return static_cast<unsigned char>(input_[inputStart_++]);
+}
+
+void RedirectedStreams::write(std::string_view bytes) {
+  output_ += bytes;
+  if (output_.size() >= kOutputFlushAt) sendOutput();
+}
+
+// While answers read ahead still wait in the input block, the run does not
+// wait for its driver, so nobody is held up by output kept back: it goes
+// with the next wait for input, at 64 KiB, or at the end. A scripted run
+// then writes its transcript in a few large writes, not one per answer.
+void RedirectedStreams::flush() {
+  if (inputStart_ < inputEnd_) return;
+  sendOutput();
+}
+
+void RedirectedStreams::sendOutput() {
+  if (output_.empty()) return;
+  raw_.write(output_);
+  output_.clear();
+}
+
+// Like stdio. The line feed of the last answer's CR LF belongs to that answer.
+void RedirectedStreams::handBackReadAhead() {
+  if (inputStart_ > 0 && inputEnd_ > inputStart_ && input_[inputStart_ - 1] == '\r' &&
+      input_[inputStart_] == '\n') {
+    ++inputStart_;
+  }
+  if (inputEnd_ > inputStart_) {
+    raw_.seekBack(inputEnd_ - inputStart_);
+    inputStart_ = inputEnd_;
+  }
+}
+
+}  // namespace placegen

@@ -1,0 +1,12 @@
+// The entry to the platform of the system the program was built for: the
+// build compiles the POSIX or the Windows platform, and each defines this.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace placegen {
+
+// Runs program on this system's platform; its exit status.
+int runOnSystemPlatform(int (*program)(Platform&));
+
+}  // namespace placegen

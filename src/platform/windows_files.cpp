@@ -1,0 +1,68 @@
+#include "platform/windows_files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/windows_errors.h"
+
+namespace placegen::windows {
+
+namespace {
+
+HANDLE handleOf(FileHandle handle) {
+  return LongToHandle(handle);
+}
+
+}  // namespace
+
+int openExistingForWriting(const char* name, FileHandle& handle) {
+  // Others may go on reading and writing the file, as under DOS sharing.
+  const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return errnoFromWindowsError(GetLastError());
+  // Kernel handles fit in 32 bits, also in a 64-bit process.
+  handle = HandleToLong(file);
+  return 0;
+}
+
+int createFile(const char* name) {
+  const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const int error = errnoFromWindowsError(GetLastError());
+    return error == EEXIST ? 0 : error;
+  }
+  CloseHandle(file);
+  return 0;
+}
+
+int truncateFile(FileHandle handle) {
+  const HANDLE file = handleOf(handle);
+  if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
+      GetLastError() != NO_ERROR) {
+    return errnoFromWindowsError(GetLastError());
+  }
+  return SetEndOfFile(file) ? 0 : errnoFromWindowsError(GetLastError());
+}
+
+int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) {
+  stored = 0;
+  while (stored < count) {
+    DWORD written = 0;
+    const DWORD part = static_cast<DWORD>(std::min(count - stored, kWriteChunk));
+    if (!WriteFile(handleOf(handle), bytes + stored, part, &written, nullptr)) {
+      return errnoFromWindowsError(GetLastError());
+    }
+    if (written == 0) return 0;
+    stored += written;
+  }
+  return 0;
+}
+
+int closeFile(FileHandle handle) {
+  return CloseHandle(handleOf(handle)) ? 0 : errnoFromWindowsError(GetLastError());
+}
+
+}  // namespace placegen::windows

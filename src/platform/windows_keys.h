@@ -1,0 +1,23 @@
+// Console key presses to key codes on Windows, by the key policy's rules.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "platform/key_codes.h"
+
+namespace placegen {
+
+// The key code of one key press as the console reports it: its virtual-key
+// code, the modifier state (dwControlKeyState) and its character as a byte of
+// the console's input code page, or -1 when it has none. No key at all for a
+// lone modifier or lock key (Shift, Ctrl, Alt, Caps Lock and the like).
+std::optional<KeyCode> consoleKeyCode(unsigned virtualKey, unsigned long controlState,
+                                      int characterByte);
+
+// The key of an input record: a key going down, typed in codePage; no key
+// for any other event.
+std::optional<KeyCode> keyOfRecord(const INPUT_RECORD& record, UINT codePage);
+
+}  // namespace placegen
