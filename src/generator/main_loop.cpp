@@ -68,8 +68,10 @@ void runProgram(Platform& platform, ProgramRun& run) {
   run.exitStatus = 0;
 }
 
-int runProgram(Platform& platform) {
+int runProgram(Platform& platform, const RunOptions& options) {
   const auto run = std::make_unique<ProgramRun>();
+  run->program.startClockGiven = options.clockGiven;
+  run->program.startClock = options.clock;
   runProgram(platform, *run);
   return run->exitStatus;
 }

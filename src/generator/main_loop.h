@@ -10,6 +10,7 @@
 #include "console/run_ending.h"
 #include "generator/list_file.h"
 #include "generator/records.h"
+#include "generator/run_options.h"
 
 namespace placegen {
 
@@ -40,7 +41,8 @@ struct ProgramRun {
 // held by the caller, who can look at it afterwards.
 void runProgram(Platform& platform, ProgramRun& run);
 
-// The same on a run of its own. Returns the exit status.
-int runProgram(Platform& platform);
+// The same on a run of its own, as the command line asked for it. Returns
+// the exit status.
+int runProgram(Platform& platform, const RunOptions& options);
 
 }  // namespace placegen

@@ -25,7 +25,7 @@ constexpr long kPauseNanoseconds = 20'000'000;
 
 }  // namespace
 
-int runOnSystemPlatform(int (*program)(Platform&)) {
+int runOnSystemPlatform(const std::function<int(Platform&)>& program) {
   PosixPlatform platform;
   const int status = program(platform);
   platform.endBySignalIfAsked();

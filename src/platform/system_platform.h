@@ -2,11 +2,13 @@
 // build compiles the POSIX or the Windows platform, and each defines this.
 #pragma once
 
+#include <functional>
+
 #include "platform/platform.h"
 
 namespace placegen {
 
 // Runs program on this system's platform; its exit status.
-int runOnSystemPlatform(int (*program)(Platform&));
+int runOnSystemPlatform(const std::function<int(Platform&)>& program);
 
 }  // namespace placegen

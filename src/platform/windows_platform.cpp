@@ -29,7 +29,7 @@ constexpr DWORD kPeekedRecordsMax = 64;
 
 }  // namespace
 
-int runOnSystemPlatform(int (*program)(Platform&)) {
+int runOnSystemPlatform(const std::function<int(Platform&)>& program) {
   WindowsPlatform platform;
   return program(platform);
 }
