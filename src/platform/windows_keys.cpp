@@ -97,6 +97,8 @@ std::optional<KeyCode> consoleKeyCode(unsigned virtualKey, unsigned long control
   switch (virtualKey) {
     case VK_TAB:
       return namedKeyCode(NamedKey::Tab, modifiers);
+    case VK_ESCAPE:  // by its key too: some consoles give it no character
+      return key::kEscape;
     case VK_CANCEL:  // Ctrl+Break, where it comes as a key
       return key::kBreak;
     case VK_SNAPSHOT:

@@ -41,6 +41,7 @@ TEST(WindowsKeys, MapOntoTheTerminalsKeyCodes) {
       {VK_RIGHT, RIGHT_CTRL_PRESSED, -1, key::kWordRight},
       {VK_END, kCtrl, -1, key::kEraseToEnd},
       {VK_ESCAPE, kNone, 27, key::kEscape},
+      {VK_ESCAPE, kNone, -1, key::kEscape},  // as wine's console reports it
       {VK_TAB, kNone, 9, key::kTab},
       {VK_BACK, kNone, 8, key::kBackspace},
       {VK_RETURN, kNone, 13, key::kEnter},
