@@ -32,12 +32,13 @@ TEST(ViewSvgText, TypeNamesAreEscapedAndShownAsPlacegenShowsTheirBytes) {
 TEST(ViewSvgText, OtherTextKeepsWellFormedUtf8) {
   EXPECT_EQ(plainText("données <1>.txt"), "données &lt;1&gt;.txt");
   EXPECT_EQ(plainText("\xF0\x9F\x99\x82"), "\xF0\x9F\x99\x82");
-  // A lone high byte, an overlong form, a surrogate, a cut sequence and a
-  // control byte show as code page 437 glyphs.
+  // A lone high byte, an overlong form, a surrogate, a cut sequence, a lead
+  // byte beyond UTF-8 and a control byte show as code page 437 glyphs.
   EXPECT_EQ(plainText("\x82"), "é");
   EXPECT_EQ(plainText("\xC0\x80"), "└Ç");
   EXPECT_EQ(plainText("\xED\xA0\x80"), "φáÇ");
   EXPECT_EQ(plainText("\xE2\x82"), "Γé");
+  EXPECT_EQ(plainText("\xF8\x90\x80\x80"), "°ÉÇÇ");
   EXPECT_EQ(plainText("\x1b"), "←");
 }
 
