@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "console/number_text.h"
 #include "view/svg_text.h"
 #include "view/type_legend.h"
 #include "view/view_scale.h"
@@ -163,15 +164,13 @@ std::string_view legendRowColour(const LegendRow& row) {
   return row.summedTypes > 0 ? kNeutralColour : typeColour(row.typeIndex);
 }
 
-// A number of the box in the title, as short as it reads back to the same
-// single; the box's ends are derelicts' coordinates, singles all.
+// A number of the box in the title as the list file writes it, without the
+// blank sign position of a value that is not negative; the box's ends are
+// derelicts' coordinates, singles all.
 std::string boxNumber(double value) {
-  std::array<char, 32> text{};
-  const auto end =
-      std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value)).ptr;
-  std::string shown(text.data(), end);
-  std::replace(shown.begin(), shown.end(), 'e', 'E');
-  return shown;
+  std::string text = numberText(static_cast<float>(value));
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
 }
 
 std::string titleOf(const DerelictList& list, std::string_view fileName) {
@@ -349,14 +348,17 @@ std::vector<std::vector<std::uint32_t>> derelictsByType(const DerelictList& list
   return byType;
 }
 
+// The group's title names the type, which viewers show over its dots.
 void appendDots(std::string& svg, const PlacedView& view, const DerelictList& list,
-                const std::vector<std::uint32_t>& members, std::string_view colour,
+                std::size_t type, const std::vector<std::uint32_t>& members,
                 const DotStyle& style) {
   svg += "<g class=\"dots\" fill=\"";
-  svg += colour;
+  svg += typeColour(type);
   svg += '"';
   appendNumberAttribute(svg, "fill-opacity", style.opacity);
-  svg += ">\n";
+  svg += "><title>";
+  appendTypeName(svg, list.typeNames[type]);
+  svg += "</title>\n";
   for (const std::uint32_t i : members) {
     const ListedDerelict& derelict = list.derelicts[i];
     svg += "<circle";
@@ -409,7 +411,7 @@ void appendView(std::string& svg, const PlacedView& view, const DerelictList& li
   const bool headings = style.headings && view.kind->angle != nullptr;
   for (const std::size_t type : order) {
     if (headings) appendHeadings(svg, view, list, byType[type], typeColour(type), style);
-    appendDots(svg, view, list, byType[type], typeColour(type), style);
+    appendDots(svg, view, list, type, byType[type], style);
   }
   if (headings) {
     svg += "<text class=\"note\" font-size=\"12\" fill=\"" + std::string(kNoteInk) + "\"";
