@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kStandardOutputPath = "-";
 constexpr std::size_t kReadChunk = 1 << 16;
+// As many links as POSIX systems follow in a path before they give up.
+constexpr int kMostLinkHops = 40;
 
 std::string systemReason() {
   return std::strerror(errno);
@@ -60,13 +62,30 @@ std::string writeWholeFile(const std::string& path, std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
     return written ? "" : systemReason();
   }
-  const std::string temporary = temporaryPathFor(path);
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  // A device, a pipe or a folder takes the bytes where it is, or refuses
+  // them: a rename would put a plain file in its place.
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return file == nullptr ? systemReason() : writeAndClose(file, text);
+  }
+  // Through a symbolic link the file it names is replaced, also one still to
+  // be made; the link stays.
+  fs::path target = path;
+  for (int hop = 0; hop < kMostLinkHops && fs::is_symlink(fs::symlink_status(target, error));
+       ++hop) {
+    const fs::path named = fs::read_symlink(target, error);
+    if (error) break;
+    target = named.is_relative() ? target.parent_path() / named : named;
+  }
+  const std::string temporary = temporaryPathFor(target.string());
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) return systemReason();
   std::string failure = writeAndClose(file, text);
   if (failure.empty()) {
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    fs::rename(temporary, target, error);
     if (error) failure = error.message();
   }
   if (!failure.empty()) std::remove(temporary.c_str());

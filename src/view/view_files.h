@@ -13,7 +13,8 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& f
 
 // Writes text as the whole content of path: into a temporary file beside it,
 // renamed over path once complete, so that path never holds a part of it.
-// The path "-" is standard output. Returns the reason of a failure, or an
+// A path that names a device, a pipe or a folder is written directly, and
+// the path "-" is standard output. Returns the reason of a failure, or an
 // empty text; a failure leaves no temporary file behind.
 std::string writeWholeFile(const std::string& path, std::string_view text);
 

@@ -5,6 +5,7 @@ pixels read, and the errors, with their status and no file left behind."""
 import collections
 import os
 import shutil
+import stat
 import struct
 import subprocess
 import time
@@ -281,6 +282,24 @@ class ViewTest(harness.PipeCase):
         self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt"])
         result = self.view_ok("--help")
         self.assertTrue(result.stdout.startswith(USAGE_START))
+
+    def test_links_and_pipes_stay_in_place(self):
+        """Through a symbolic link (to a file still to be made) the file it
+        names gets the picture; a named pipe gets it as it comes. Neither is
+        replaced by a plain file."""
+        self.folder.write(b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n")
+        os.mkdir(self.folder.file("real"))
+        os.symlink("real/picture.svg", self.folder.file("link.svg"))
+        self.view_ok("-o", "link.svg")
+        self.assertTrue(os.path.islink(self.folder.file("link.svg")))
+        self.assertEqual(len(Picture(self.folder.read("real/picture.svg")).circles("top")), 1)
+        self.assertEqual(os.listdir(self.folder.file("real")), ["picture.svg"])
+        pipe = self.folder.file("pipe.svg")
+        os.mkfifo(pipe)
+        reader = subprocess.Popen(["cat", pipe], stdout=subprocess.PIPE)
+        self.view_ok("-o", "pipe.svg")
+        self.assertEqual(len(Picture(reader.communicate(timeout=10)[0]).circles("top")), 1)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode))
 
     def test_empty_list_says_no_derelicts(self):
         self.folder.write(b"")
