@@ -35,6 +35,7 @@ constexpr double kTickLength = 5;
 constexpr double kLabelOffset = 4;  // between a tick's end and its label
 constexpr TickSpacing kTickSpacing{30, kLabelCharWidth, 12};
 constexpr double kAxisNameFontSize = 13;
+constexpr double kAxisNameGap = 10;         // between the vertical axis name and the labels
 constexpr double kAxisNameBelowFrame = 42;  // baseline of the name under the labels
 constexpr double kNoteBelowFrame = 60;
 constexpr double kViewBottomBelowFrame = 66;
@@ -69,9 +70,9 @@ struct ViewKind {
 
 constexpr std::array<ViewKind, 3> kViewKinds = {{
     {"top", "Top: X across, Z down", Axis::X, Axis::Z, true, &ListedDerelict::firstAngle,
-     "ticks: first angle, from +X toward +Z"},
+     "strokes: first angle, from +X toward +Z"},
     {"front", "Front: X across, Y up", Axis::X, Axis::Y, false, &ListedDerelict::secondAngle,
-     "ticks: second angle, from +X toward +Y"},
+     "strokes: second angle, from +X toward +Y"},
     {"side", "Side: Z across, Y up", Axis::Z, Axis::Y, false, nullptr, ""},
 }};
 
@@ -209,7 +210,7 @@ PictureLayout layOut(const DerelictList& list, std::size_t titleLength) {
     view.verticalTicks = ticksWithin(view.vertical, step);
     view.scale = scale;
     view.left = left;
-    view.frameLeft = left + kAxisNameFontSize + kLabelOffset +
+    view.frameLeft = left + kAxisNameFontSize + kAxisNameGap +
                      widestLabel(view.verticalTicks, view.vertical) + kLabelOffset + kTickLength;
     view.frameWidth = extentOf(view.across) * scale;
     view.frameHeight = extentOf(view.vertical) * scale;

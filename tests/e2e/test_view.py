@@ -181,18 +181,34 @@ class ViewTest(harness.PipeCase):
             high = max(pairs, key=lambda p: p[0])
             scale = (high[2] - low[2]) / (high[0] - low[0])
             lowest = min(pairs, key=lambda p: p[1])
+            # Pixels are written to a tenth: off by 0.05 at the point, at the
+            # anchor and at the far end that sets the scale.
             for a, v, cx, cy in pairs:
-                self.assertAlmostEqual(cx, low[2] + (a - low[0]) * scale, delta=0.11)
+                self.assertAlmostEqual(cx, low[2] + (a - low[0]) * scale, delta=0.21)
                 expected_cy = lowest[3] + (v - lowest[1]) * scale * (1 if down else -1)
-                self.assertAlmostEqual(cy, expected_cy, delta=0.11)
+                self.assertAlmostEqual(cy, expected_cy, delta=0.21)
             labels = picture.across_labels(view)
             self.assertGreaterEqual(len(labels), 2, view)
             for x, value in labels:
-                self.assertAlmostEqual(x, low[2] + (value - low[0]) * scale, delta=0.11)
+                self.assertAlmostEqual(x, low[2] + (value - low[0]) * scale, delta=0.21)
             scales.append(scale)
-        self.assertAlmostEqual(min(scales), max(scales), delta=0.001)
+        self.assertLess(max(scales) / min(scales), 1.002)
 
     def test_picture_of_a_seeded_run(self):
+        entries = list_lines(self.make_list(batch(b"RANDOM", 400, radius=(20, 10, 20))))
+        self.assertEqual(len(entries), 400)
+        self.view_ok()
+        self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.svg", "derelout.txt"])
+        picture = Picture(self.folder.read("derelout.svg"))
+        counts = collections.Counter(name for name, _ in entries)
+        self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
+        self.assertEqual(len(set(colour for _, colour in picture.legend.values())), 20)
+        self.assertEqual(picture.title(), "derelout.txt: 400 derelicts in X 80 to 119.8, "
+                                          "Y -10 to 9.9, Z -69.9 to -30.1")
+        self.assert_dots_follow_the_list(picture, entries)
+        self.assert_rendered_colours(picture)
+
+    def test_typed_names_escaped_and_beyond_the_palette_grey(self):
         answers = batch(b"RANDOM", 300)
         for i, (typed, _) in enumerate(ODD_NAMES):
             answers += [b"y"] + batch(typed, 3 + i, centre=(90 + 10 * i, 0, -60), radius=(3, 1, 3))
@@ -208,10 +224,7 @@ class ViewTest(harness.PipeCase):
         colours = [picture.legend[name][1] for name in dict.fromkeys(name for name, _ in entries)]
         self.assertEqual(len(set(colours[:20])), 20)
         self.assertEqual(set(colours[20:]), {"#8f8f8f"})
-        self.assertTrue(picture.title().startswith("derelout.txt: 312 derelicts in X "))
         self.assert_dots_follow_the_list(picture, entries)
-        self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.svg", "derelout.txt"])
-        self.assert_rendered_colours(picture)
 
     def assert_rendered_colours(self, picture):
         """Renders the picture to PNG with rsvg-convert and finds at the
