@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -56,8 +55,8 @@ enum class Axis { X, Y, Z };
 constexpr std::array<std::string_view, 3> kAxisNames = {"X", "Y", "Z"};
 
 // What a view shows: two axes, the vertical one pointing up or down the
-// page, and where it helps one of the two angles as a tick per dot, measured
-// in the view's plane from its across axis toward its vertical axis.
+// page, and where it helps one of the two angles as a stroke per dot,
+// measured in the view's plane from its across axis toward its vertical axis.
 struct ViewKind {
   std::string_view id;
   std::string_view caption;
@@ -190,9 +189,13 @@ std::string titleOf(const DerelictList& list, std::string_view fileName) {
   return title;
 }
 
-PictureLayout layOut(const DerelictList& list, std::size_t titleLength) {
-  PictureLayout layout;
-  const SpaceBox data = boxAround(list);
+double titleRight(std::size_t titleLength) {
+  return kOuterMargin + static_cast<double>(titleLength) * kTitleCharWidth;
+}
+
+// Places the three views side by side from the left margin; returns the
+// lowest bottom among them.
+double placeViews(PictureLayout& layout, const SpaceBox& data) {
   const SpaceBox frame = frameAround(data);
   const double scale = equalScale(frame, kFramesWidthBudget, kFramesHeightBudget);
   const std::array<AxisRange, 3> frameRanges = {frame.x, frame.y, frame.z};
@@ -217,31 +220,41 @@ PictureLayout layOut(const DerelictList& list, std::size_t titleLength) {
     left = view.frameLeft + view.frameWidth + kViewGap;
     bottom = std::max(bottom, view.frameBottom() + kViewBottomBelowFrame);
   }
+  layout.legendLeft = left;
+  return bottom;
+}
+
+// Sizes the legend's columns; returns its right edge.
+double placeLegend(PictureLayout& layout, const DerelictList& list) {
   layout.legend = legendRows(list);
   std::size_t longestName = 0;
   std::size_t longestCount = 0;
   for (const LegendRow& row : layout.legend) {
-    // The ellipsis of a cut name takes three bytes and the room of one glyph.
+    // A cut name shows kLegendNameLimit glyphs, its ellipsis one of them.
     const std::string_view name = list.typeNames[row.typeIndex];
     longestName =
         std::max(longestName, row.summedTypes > 0 ? legendRowName(list, row).size()
                                                   : std::min(name.size(), kLegendNameLimit));
     longestCount = std::max(longestCount, std::to_string(row.count).size());
   }
-  layout.legendLeft = left;
   layout.legendNameWidth = static_cast<double>(longestName) * kLabelCharWidth;
   layout.legendCountWidth = static_cast<double>(longestCount) * kLabelCharWidth;
-  const double legendRight = left + kSwatchSize + kLabelOffset * 2 + layout.legendNameWidth +
-                             kLegendColumnGap + layout.legendCountWidth;
+  return layout.legendLeft + kSwatchSize + kLabelOffset * 2 + layout.legendNameWidth +
+         kLegendColumnGap + layout.legendCountWidth;
+}
+
+PictureLayout layOut(const DerelictList& list, std::size_t titleLength) {
+  PictureLayout layout;
+  const double viewsBottom = placeViews(layout, boxAround(list));
+  const double legendRight = placeLegend(layout, list);
   const double legendBottom =
       kFrameTop + static_cast<double>(layout.legend.size()) * kLegendRowHeight;
-  const double titleRight = kOuterMargin + static_cast<double>(titleLength) * kTitleCharWidth;
-  layout.width = std::ceil(std::max(legendRight, titleRight) + kOuterMargin);
-  layout.height = std::ceil(std::max(bottom, legendBottom) + kOuterMargin);
+  layout.width = std::ceil(std::max(legendRight, titleRight(titleLength)) + kOuterMargin);
+  layout.height = std::ceil(std::max(viewsBottom, legendBottom) + kOuterMargin);
   return layout;
 }
 
-// svg += "<tag" followed by name="value" pairs; the caller closes the tag.
+// An attribute with a number of pixels, inside a tag the caller has opened.
 void appendNumberAttribute(std::string& svg, std::string_view name, double value) {
   svg += ' ';
   svg += name;
@@ -268,7 +281,7 @@ void appendRect(std::string& svg, std::string_view attributes, double x, double 
 }
 
 void appendFrame(std::string& svg, const PlacedView& view) {
-  svg += "<text class=\"caption\" font-size=\"13\" font-weight=\"bold\"";
+  svg += "<text class=\"caption\"";
   appendNumberAttribute(svg, "x", view.frameLeft);
   appendNumberAttribute(svg, "y", kCaptionBaseline);
   svg += ">";
@@ -303,16 +316,14 @@ void appendAxes(std::string& svg, const PlacedView& view) {
     svg += 'h';
     appendPixels(svg, -kTickLength);
   }
-  svg += "\"/>\n<g class=\"tick-labels\" font-size=\"12\" fill=\"" + std::string(kInk) +
-         "\" text-anchor=\"middle\">\n";
+  svg += "\"/>\n<g class=\"tick-labels\" text-anchor=\"middle\">\n";
   const double acrossBaseline = view.frameBottom() + kTickLength + kLabelOffset + kLabelFontSize;
   for (std::size_t i = 0; i < view.acrossTicks.count; ++i) {
     const double value = tickValue(view.acrossTicks, i);
     appendTextAttributes(svg, view.pixelAcross(value), acrossBaseline);
     svg += '>' + tickLabel(value, view.acrossTicks.step, view.across) + "</text>\n";
   }
-  svg += "</g>\n<g class=\"tick-labels\" font-size=\"12\" fill=\"" + std::string(kInk) +
-         "\" text-anchor=\"end\">\n";
+  svg += "</g>\n<g class=\"tick-labels\" text-anchor=\"end\">\n";
   // A label's middle is about a third of the font size above its baseline.
   const double labelRight = view.frameLeft - kTickLength - kLabelOffset;
   for (std::size_t i = 0; i < view.verticalTicks.count; ++i) {
@@ -323,7 +334,7 @@ void appendAxes(std::string& svg, const PlacedView& view) {
   svg += "</g>\n";
   const double nameX = view.left + kAxisNameFontSize;
   const double nameY = kFrameTop + view.frameHeight / 2;
-  svg += "<g class=\"axis-names\" font-size=\"13\" text-anchor=\"middle\">\n";
+  svg += "<g class=\"axis-names\" text-anchor=\"middle\">\n";
   appendTextAttributes(svg, view.frameLeft + view.frameWidth / 2,
                        view.frameBottom() + kAxisNameBelowFrame);
   svg += '>';
@@ -371,7 +382,7 @@ void appendDots(std::string& svg, const PlacedView& view, const DerelictList& li
   svg += "</g>\n";
 }
 
-// A tick from each dot's rim outward along its angle.
+// A stroke from each dot's rim outward along its angle.
 void appendHeadings(std::string& svg, const PlacedView& view, const DerelictList& list,
                     const std::vector<std::uint32_t>& members, std::string_view colour,
                     const DotStyle& style) {
@@ -415,7 +426,7 @@ void appendView(std::string& svg, const PlacedView& view, const DerelictList& li
     appendDots(svg, view, list, type, byType[type], style);
   }
   if (headings) {
-    svg += "<text class=\"note\" font-size=\"12\" fill=\"" + std::string(kNoteInk) + "\"";
+    svg += "<text class=\"note\"";
     appendNumberAttribute(svg, "x", view.frameLeft);
     appendNumberAttribute(svg, "y", view.frameBottom() + kNoteBelowFrame);
     svg += '>';
@@ -426,9 +437,7 @@ void appendView(std::string& svg, const PlacedView& view, const DerelictList& li
 }
 
 void appendLegend(std::string& svg, const PictureLayout& layout, const DerelictList& list) {
-  svg +=
-      "<g class=\"legend\" font-size=\"12\">\n<text class=\"caption\" font-size=\"13\" "
-      "font-weight=\"bold\"";
+  svg += "<g class=\"legend\">\n<text class=\"caption\"";
   appendNumberAttribute(svg, "x", layout.legendLeft);
   appendNumberAttribute(svg, "y", kCaptionBaseline);
   svg += ">Types</text>\n";
@@ -455,6 +464,28 @@ void appendLegend(std::string& svg, const PictureLayout& layout, const DerelictL
   svg += "</g>\n";
 }
 
+// The look of every text, in one place: its size and ink by its class.
+void appendStyle(std::string& svg) {
+  const auto appendRule = [&svg](std::string_view selector, double fontSize, std::string_view ink,
+                                 std::string_view rest) {
+    svg += selector;
+    svg += " { font-size: ";
+    appendPixels(svg, fontSize);
+    svg += "px; fill: ";
+    svg += ink;
+    svg += rest;
+    svg += " }\n";
+  };
+  svg += "<style>\n";
+  appendRule("text", kLabelFontSize, kInk,
+             "; font-family: DejaVu Sans, Verdana, Arial, sans-serif");
+  appendRule(".title", kTitleFontSize, kInk, "; font-weight: bold");
+  appendRule(".caption", kCaptionFontSize, kInk, "; font-weight: bold");
+  appendRule(".axis-names text", kAxisNameFontSize, kInk, "");
+  appendRule(".note", kLabelFontSize, kNoteInk, "");
+  svg += "</style>\n";
+}
+
 void appendDocumentStart(std::string& svg, double width, double height, const std::string& title) {
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   appendNumberAttribute(svg, "width", width);
@@ -463,9 +494,10 @@ void appendDocumentStart(std::string& svg, double width, double height, const st
   appendPixels(svg, width);
   svg += ' ';
   appendPixels(svg, height);
-  svg += "\" font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\">\n";
+  svg += "\">\n";
+  appendStyle(svg);
   appendRect(svg, "fill=\"#ffffff\"", 0, 0, width, height);
-  svg += "<text class=\"title\" font-size=\"16\" font-weight=\"bold\"";
+  svg += "<text class=\"title\"";
   appendNumberAttribute(svg, "x", kOuterMargin);
   appendNumberAttribute(svg, "y", kTitleBaseline);
   svg += '>' + title + "</text>\n";
@@ -477,9 +509,9 @@ std::string drawListPicture(const DerelictList& list, std::string_view fileName)
   const std::string title = titleOf(list, fileName);
   std::string svg;
   if (list.derelicts.empty()) {
-    const double titleRight = kOuterMargin + static_cast<double>(title.size()) * kTitleCharWidth;
-    appendDocumentStart(svg, std::ceil(std::max(kEmptyPictureWidth, titleRight + kOuterMargin)),
-                        kEmptyPictureHeight, title);
+    appendDocumentStart(
+        svg, std::ceil(std::max(kEmptyPictureWidth, titleRight(title.size()) + kOuterMargin)),
+        kEmptyPictureHeight, title);
     return svg + "</svg>\n";
   }
   const PictureLayout layout = layOut(list, title.size());
