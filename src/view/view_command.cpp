@@ -97,7 +97,8 @@ int runView(std::span<const std::string_view> arguments) {
   }
   failure = writeWholeFile(command.picturePath, drawListPicture(list.list, command.listPath));
   if (!failure.empty()) {
-    report("cannot write " + command.picturePath + ": " + failure);
+    const bool toOutput = command.picturePath == kStandardOutputPath;
+    report("cannot write " + (toOutput ? "standard output" : command.picturePath) + ": " + failure);
     return kStatusFailed;
   }
   return kStatusDone;

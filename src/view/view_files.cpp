@@ -11,7 +11,6 @@ namespace placegen::view {
 
 namespace {
 
-constexpr std::string_view kStandardOutputPath = "-";
 constexpr std::size_t kReadChunk = 1 << 16;
 // As many links as POSIX systems follow in a path before they give up.
 constexpr int kMostLinkHops = 40;

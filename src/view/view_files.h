@@ -8,6 +8,9 @@
 
 namespace placegen::view {
 
+// The path that names standard output.
+inline constexpr std::string_view kStandardOutputPath = "-";
+
 // The whole content of a file, or nothing, with the reason in failure.
 std::optional<std::string> readWholeFile(const std::string& path, std::string& failure);
 

@@ -293,6 +293,11 @@ class ViewTest(harness.PipeCase):
         result = self.view_ok("-o", "-")
         self.assertEqual(len(Picture(result.stdout).circles("top")), 1)
         self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt"])
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([view_binary(), "-o", "-"], cwd=self.folder.path, stdout=full,
+                                    stderr=subprocess.PIPE)
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, b"placegen-view: cannot write standard output: No space left on device\n"))
         result = self.view_ok("--help")
         self.assertTrue(result.stdout.startswith(USAGE_START))
 
