@@ -84,9 +84,10 @@ ListLineReading readListLine(std::string_view line) {
   ListLine content{rest, {}};
   for (std::size_t i = 0; i < content.numbers.size(); ++i) {
     const std::optional<float> number = readNumber(fields[i]);
-    if (!number)
+    if (!number) {
       return "expected a number for " + std::string(kNumberNames[i]) + ", found " +
              quoted(fields[i]);
+    }
     content.numbers[i] = *number;
   }
   if (trimBlanks(fields.back()) != kLastField) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "generator/list_file.h"
+
 namespace placegen::view {
 
 inline constexpr int kStatusDone = 0;
@@ -13,7 +15,7 @@ inline constexpr int kStatusFailed = 1;  // the list could not be read or the pi
 inline constexpr int kStatusUsage = 2;   // the command line was not understood
 
 struct ViewCommand {
-  std::string listPath = "derelout.txt";
+  std::string listPath = kListFileName;
   std::string picturePath = "derelout.svg";  // "-" for standard output
   bool help = false;
 };

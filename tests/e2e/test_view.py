@@ -25,7 +25,6 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
 USAGE_START = b"usage: placegen-view [FILE] [-o OUT.svg]\n"
-USAGE_LINES = 5
 
 
 def view_binary():
@@ -360,12 +359,13 @@ class ViewTest(harness.PipeCase):
         self.assert_fails(["-o", "taken.svg"], 1, b"placegen-view: cannot write taken.svg: "
                                                   b"Is a directory", files + ["taken.svg"])
         os.rmdir(self.folder.file("taken.svg"))
+        usage = self.view_ok("--help").stdout
+        self.assertTrue(usage.startswith(USAGE_START))
         for arguments, message in [(["-x"], b"unknown option -x"),
                                    (["-o"], b"-o needs the picture's file name"),
                                    (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
             result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
-            self.assertEqual(result.stderr.split(b"\n", 1)[1][:len(USAGE_START)], USAGE_START)
-            self.assertEqual(result.stderr.count(b"\n"), 1 + USAGE_LINES)
+            self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
 
 
 if __name__ == "__main__":
