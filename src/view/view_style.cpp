@@ -25,7 +25,7 @@ constexpr double kRadiusPower = 0.3;
 constexpr double kLargestOpacity = 0.85;
 constexpr double kSmallestOpacity = 0.25;
 constexpr double kOpacityPower = 0.25;
-// Beyond this many dots, heading ticks would hide the dots themselves.
+// Beyond this many dots, the angle strokes would hide the dots themselves.
 constexpr std::size_t kMostDotsWithHeadings = 2000;
 
 }  // namespace

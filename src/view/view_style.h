@@ -18,7 +18,7 @@ std::string_view typeColour(std::size_t typeIndex);
 struct DotStyle {
   double radius = 0;      // pixels
   double opacity = 0;     // of the fill, 0 to 1
-  bool headings = false;  // a short tick per dot for its angle
+  bool headings = false;  // a short stroke per dot for its angle
 };
 
 DotStyle dotStyleFor(std::size_t derelictCount);
