@@ -1,0 +1,30 @@
+// The legend: each type name with its colour and count, the most common
+// first. A list of very many names shows the first rows and sums up the
+// rest in one row.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "view/derelict_list.h"
+
+namespace placegen::view {
+
+inline constexpr std::size_t kMostLegendRows = 24;
+
+struct LegendRow {
+  std::size_t typeIndex = 0;    // into DerelictList::typeNames
+  std::size_t count = 0;        // derelicts of this type, or of all the types summed up
+  std::size_t summedTypes = 0;  // 0 for one type's row; else the number of types summed up
+};
+
+// Every type's index, by count from the largest, ties in order of first
+// appearance.
+std::vector<std::size_t> typesByCount(const DerelictList& list);
+
+// At most kMostLegendRows rows, by count from the largest, ties in order of
+// first appearance.
+std::vector<LegendRow> legendRows(const DerelictList& list);
+
+}  // namespace placegen::view

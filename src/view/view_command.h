@@ -1,0 +1,34 @@
+// placegen-view's command line, placegen-view [FILE] [-o OUT.svg], and the
+// run it asks for: read the list, draw it, write the picture.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "generator/list_file.h"
+
+namespace placegen::view {
+
+inline constexpr int kStatusDone = 0;
+inline constexpr int kStatusFailed = 1;  // the list could not be read or the picture written
+inline constexpr int kStatusUsage = 2;   // the command line was not understood
+
+struct ViewCommand {
+  std::string listPath = kListFileName;
+  std::string picturePath = "derelout.svg";  // "-" for standard output
+  bool help = false;
+};
+
+struct CommandReading {
+  ViewCommand command;
+  std::string error;  // one line, empty when the command line was understood
+};
+
+// The arguments after the program's name.
+CommandReading readViewCommand(std::span<const std::string_view> arguments);
+
+// Runs the command; messages go to standard error. Returns the exit status.
+int runView(std::span<const std::string_view> arguments);
+
+}  // namespace placegen::view

@@ -1,0 +1,146 @@
+#include "view/view_scale.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace placegen::view {
+
+namespace {
+
+// Each frame reaches this share of the longest extent beyond the data on
+// every side, and no frame axis is shorter than kShortestFrameShare of it.
+constexpr double kFrameMargin = 0.04;
+constexpr double kShortestFrameShare = 0.15;
+// A box of one point is framed by this share of its largest coordinate,
+// and by one unit at least; no frame axis is shorter than
+// kMagnitudeFrameShare of its own largest coordinate, so that its ends stay
+// apart in a double.
+constexpr double kPointFrameShare = 1e-3;
+constexpr double kMagnitudeFrameShare = 1e-6;
+// Labels switch to exponent form where the list file does, and for steps
+// finer than this many decimals.
+constexpr double kExponentLabelsFrom = 1e7;
+constexpr int kMostPlainDecimals = 6;
+// Steps are compared with this tolerance, so that 0.1 counts as 0.1 times
+// ten although neither is exact.
+constexpr double kStepTolerance = 1e-9;
+constexpr std::array<double, 4> kRoundMultiples = {1, 2, 5, 10};
+
+AxisRange spread(AxisRange range, float value) {
+  return {std::min(range.low, double{value}), std::max(range.high, double{value})};
+}
+
+double largestMagnitude(AxisRange range) {
+  return std::max(std::abs(range.low), std::abs(range.high));
+}
+
+AxisRange around(double middle, double extent) {
+  return {middle - extent / 2, middle + extent / 2};
+}
+
+// The middle without an overflow, for ranges near the largest single.
+double middleOf(AxisRange range) {
+  return range.low / 2 + range.high / 2;
+}
+
+int decadeOf(double value) {
+  return static_cast<int>(std::floor(std::log10(value) + kStepTolerance));
+}
+
+std::string printed(double value, std::chars_format format, int precision) {
+  std::array<char, 64> text{};
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), value, format, precision).ptr;
+  std::string label(text.data(), end);
+  std::replace(label.begin(), label.end(), 'e', 'E');
+  return label;
+}
+
+}  // namespace
+
+SpaceBox boxAround(const DerelictList& list) {
+  const ListedDerelict& first = list.derelicts.front();
+  SpaceBox box{{first.x, first.x}, {first.y, first.y}, {first.z, first.z}};
+  for (const ListedDerelict& derelict : list.derelicts) {
+    box.x = spread(box.x, derelict.x);
+    box.y = spread(box.y, derelict.y);
+    box.z = spread(box.z, derelict.z);
+  }
+  return box;
+}
+
+SpaceBox frameAround(const SpaceBox& data) {
+  const double longest = std::max({extentOf(data.x), extentOf(data.y), extentOf(data.z)});
+  if (longest == 0) {
+    const double largest =
+        std::max({largestMagnitude(data.x), largestMagnitude(data.y), largestMagnitude(data.z)});
+    const double extent = std::max(1.0, largest * kPointFrameShare);
+    return {around(data.x.low, extent), around(data.y.low, extent), around(data.z.low, extent)};
+  }
+  const auto frame = [longest](AxisRange range) {
+    const double extent =
+        std::max({extentOf(range) + 2 * kFrameMargin * longest, kShortestFrameShare * longest,
+                  kMagnitudeFrameShare * largestMagnitude(range)});
+    return around(middleOf(range), extent);
+  };
+  return {frame(data.x), frame(data.y), frame(data.z)};
+}
+
+double equalScale(const SpaceBox& frame, double widthBudget, double heightBudget) {
+  const double x = extentOf(frame.x);
+  const double y = extentOf(frame.y);
+  const double z = extentOf(frame.z);
+  return std::min(widthBudget / (x + x + z), heightBudget / std::max(y, z));
+}
+
+double roundStep(double minimumStep) {
+  const double decade = std::pow(10.0, std::floor(std::log10(minimumStep)));
+  for (const double multiple : kRoundMultiples) {
+    if (multiple * decade >= minimumStep * (1 - kStepTolerance)) return multiple * decade;
+  }
+  return kRoundMultiples.back() * decade;
+}
+
+double nextRoundStep(double step) {
+  return roundStep(step * 1.5);
+}
+
+AxisTicks ticksWithin(AxisRange range, double step) {
+  const double first = std::ceil(range.low / step - kStepTolerance);
+  const double last = std::floor(range.high / step + kStepTolerance);
+  return {step, first, last < first ? 0 : static_cast<std::size_t>(last - first) + 1};
+}
+
+std::string tickLabel(double value, double step, AxisRange range) {
+  const double largest = largestMagnitude(range);
+  // A tick at zero is 0, never -0 (a tick index of -0 gives -0 times step).
+  if (value == 0) return "0";
+  const int stepDecade = decadeOf(step);
+  if (largest >= kExponentLabelsFrom || -stepDecade > kMostPlainDecimals) {
+    return printed(value, std::chars_format::scientific,
+                   std::max(0, decadeOf(largest) - stepDecade));
+  }
+  return printed(value, std::chars_format::fixed, std::max(0, -stepDecade));
+}
+
+double sharedTickStep(std::span<const AxisRange> ranges, double pixelsPerUnit,
+                      const TickSpacing& spacing) {
+  double step = roundStep(spacing.minimumSpacing / pixelsPerUnit);
+  const auto labelsFit = [&](double candidate) {
+    for (const AxisRange range : ranges) {
+      const AxisTicks ticks = ticksWithin(range, candidate);
+      for (std::size_t i = 0; i < ticks.count; ++i) {
+        const std::string label = tickLabel(tickValue(ticks, i), candidate, range);
+        const double width = static_cast<double>(label.size()) * spacing.pixelsPerChar;
+        if (width + spacing.labelGap > candidate * pixelsPerUnit) return false;
+      }
+    }
+    return true;
+  };
+  while (!labelsFit(step)) step = nextRoundStep(step);
+  return step;
+}
+
+}  // namespace placegen::view

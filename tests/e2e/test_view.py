@@ -1,0 +1,372 @@
+"""placegen-view on the lists placegen writes: the SVG read back with an XML
+parser, the picture rendered by a real SVG renderer (rsvg-convert) and its
+pixels read, and the errors, with their status and no file left behind."""
+
+import collections
+import os
+import shutil
+import stat
+import struct
+import subprocess
+import time
+import xml.etree.ElementTree as ET
+import zlib
+
+import harness
+from harness import lines, run_piped
+
+SVG = "{http://www.w3.org/2000/svg}"
+CLOCK = harness.faketime_prefix("12:34:56.53")
+VIEWS = ("top", "front", "side")
+# The axes of each view: across, then vertical, and whether the vertical one
+# grows down the page.
+VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
+# Names as placegen writes them when typed: XML's special characters, a
+# comma and blanks (quoted when typed, so that the comma stays).
+ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
+USAGE_START = b"usage: placegen-view [FILE] [-o OUT.svg]\n"
+
+
+def view_binary():
+    return os.path.join(os.path.dirname(harness.BINARY), "placegen-view")
+
+
+def batch(name, count, centre=(100, 0, -50), radius=(20, 5, 20)):
+    return [str(v).encode() for v in centre + radius] + [name, str(count).encode()]
+
+
+def list_lines(content):
+    """(name, five numbers) of every line, read the simple way: the five
+    numbers are the six fields before the final ",0" counted from the end."""
+    result = []
+    for line in content.decode("latin-1").splitlines():
+        head, *numbers, last = line.rsplit(",", 6)
+        assert last == "0" and head.startswith("Derelict      "), line
+        result.append((head[len("Derelict      "):], [float(n) for n in numbers]))
+    return result
+
+
+def read_png(path):
+    """The RGB pixels of an 8-bit, non-interlaced RGB or RGBA PNG file, as
+    rows of bytes, with its width and the bytes per pixel."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    bpp = 4 if colour == 6 else 3
+    stride = width * bpp
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                predictor = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + predictor) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    return rows, bpp
+
+
+def pixel(png, x, y):
+    rows, bpp = png
+    return tuple(rows[y][x * bpp:x * bpp + 3])
+
+
+def rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+class Picture:
+    """An SVG file as placegen-view draws it, read back."""
+
+    def __init__(self, svg):
+        self.root = ET.fromstring(svg)
+        self.views = {g.get("id"): g for g in self.root.iter(SVG + "g") if g.get("class") == "view"}
+        self.legend = {}
+        for row in self.root.iter(SVG + "g"):
+            if row.get("class") == "legend-row":
+                texts = {t.get("class"): t.text for t in row.iter(SVG + "text")}
+                colour = row.find(SVG + "rect").get("fill")
+                self.legend[texts["legend-name"]] = (int(texts["legend-count"]), colour)
+
+    def title(self):
+        return next(t.text for t in self.root.iter(SVG + "text") if t.get("class") == "title")
+
+    def frame(self, view, kind="frame"):
+        """The frame's (or the data box's) left, top, right, bottom."""
+        rect = next(r for r in self.views[view].iter(SVG + "rect") if r.get("class") == kind)
+        x, y, w, h = (float(rect.get(k)) for k in ("x", "y", "width", "height"))
+        return x, y, x + w, y + h
+
+    def dot_groups(self, view):
+        """(type name, colour, opacity, [(cx, cy, r)]) per type, in drawing
+        order; the name is the group's title."""
+        groups = []
+        for g in self.views[view].iter(SVG + "g"):
+            if g.get("class") == "dots":
+                dots = [(float(c.get("cx")), float(c.get("cy")), float(c.get("r")))
+                        for c in g.iter(SVG + "circle")]
+                groups.append((g.find(SVG + "title").text or "", g.get("fill"),
+                               float(g.get("fill-opacity")), dots))
+        return groups
+
+    def circles(self, view):
+        return [dot for _, _, _, dots in self.dot_groups(view) for dot in dots]
+
+    def across_labels(self, view):
+        """(x, value) of the tick labels under the frame."""
+        groups = [g for g in self.views[view].iter(SVG + "g") if g.get("class") == "tick-labels"]
+        return [(float(t.get("x")), float(t.text)) for t in groups[0].iter(SVG + "text")]
+
+
+class ViewTest(harness.PipeCase):
+    def make_list(self, answers):
+        result = run_piped(self.folder, lines(answers + [b"n"]), prefix=CLOCK)
+        self.assertEqual(result.returncode, 0)
+        return self.folder.read()
+
+    def view(self, *arguments):
+        return subprocess.run([view_binary()] + list(arguments), cwd=self.folder.path,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+
+    def view_ok(self, *arguments):
+        result = self.view(*arguments)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result
+
+    def assert_dots_follow_the_list(self, picture, entries):
+        """Every view: one circle per line inside its frame, each type's dots
+        (in file order) where its coordinates put them, one scale for all
+        axes, and the labels under the frame where their values belong."""
+        by_name = collections.defaultdict(list)
+        for name, numbers in entries:
+            by_name[name].append(numbers)
+        scales = []
+        for view in VIEWS:
+            across, vertical, down = VIEW_AXES[view]
+            left, top, right, bottom = picture.frame(view)
+            circles = picture.circles(view)
+            self.assertEqual(len(circles), len(entries), view)
+            for cx, cy, _ in circles:
+                self.assertTrue(left <= cx <= right and top <= cy <= bottom, (view, cx, cy))
+            pairs = []
+            for name, colour, _, dots in picture.dot_groups(view):
+                self.assertEqual(colour, picture.legend[name][1])
+                numbers = by_name[name]
+                self.assertEqual(len(dots), len(numbers))
+                pairs += [(n[across], n[vertical], cx, cy) for n, (cx, cy, _) in zip(numbers, dots)]
+            low = min(pairs)
+            high = max(pairs, key=lambda p: p[0])
+            scale = (high[2] - low[2]) / (high[0] - low[0])
+            lowest = min(pairs, key=lambda p: p[1])
+            # Pixels are written to a tenth: off by 0.05 at the point, at the
+            # anchor and at the far end that sets the scale.
+            for a, v, cx, cy in pairs:
+                self.assertAlmostEqual(cx, low[2] + (a - low[0]) * scale, delta=0.21)
+                expected_cy = lowest[3] + (v - lowest[1]) * scale * (1 if down else -1)
+                self.assertAlmostEqual(cy, expected_cy, delta=0.21)
+            labels = picture.across_labels(view)
+            self.assertGreaterEqual(len(labels), 2, view)
+            for x, value in labels:
+                self.assertAlmostEqual(x, low[2] + (value - low[0]) * scale, delta=0.21)
+            scales.append(scale)
+        self.assertLess(max(scales) / min(scales), 1.002)
+
+    def test_picture_of_a_seeded_run(self):
+        entries = list_lines(self.make_list(batch(b"RANDOM", 400, radius=(20, 10, 20))))
+        self.assertEqual(len(entries), 400)
+        self.view_ok()
+        self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.svg", "derelout.txt"])
+        picture = Picture(self.folder.read("derelout.svg"))
+        counts = collections.Counter(name for name, _ in entries)
+        self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
+        self.assertEqual(len(set(colour for _, colour in picture.legend.values())), 20)
+        self.assertEqual(picture.title(), "derelout.txt: 400 derelicts in X 80 to 119.8, "
+                                          "Y -10 to 9.9, Z -69.9 to -30.1")
+        self.assert_dots_follow_the_list(picture, entries)
+        self.assert_rendered_colours(picture)
+
+    def test_typed_names_escaped_and_beyond_the_palette_grey(self):
+        answers = batch(b"RANDOM", 300)
+        for i, (typed, _) in enumerate(ODD_NAMES):
+            answers += [b"y"] + batch(typed, 3 + i, centre=(90 + 10 * i, 0, -60), radius=(3, 1, 3))
+        entries = list_lines(self.make_list(answers))
+        self.assertEqual(len(entries), 312)
+        self.view_ok()
+        picture = Picture(self.folder.read("derelout.svg"))
+        counts = collections.Counter(name for name, _ in entries)
+        self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
+        self.assertEqual(len(counts), 23)
+        self.assertTrue({name for _, name in ODD_NAMES} <= set(counts))
+        # 20 palette colours for the first names, grey for the rest.
+        colours = [picture.legend[name][1] for name in dict.fromkeys(name for name, _ in entries)]
+        self.assertEqual(len(set(colours[:20])), 20)
+        self.assertEqual(set(colours[20:]), {"#8f8f8f"})
+        self.assert_dots_follow_the_list(picture, entries)
+
+    def assert_rendered_colours(self, picture):
+        """Renders the picture to PNG with rsvg-convert and finds at the
+        centre of lone dots of the top view their type's colour, blended with
+        the white ground at the dots' opacity. The PNG is kept in the build
+        folder as the example picture."""
+        png_path = self.folder.file("derelout.png")
+        subprocess.run(["rsvg-convert", "-f", "png", "-o", png_path, self.folder.file("derelout.svg")],
+                       check=True)
+        shutil.copy(png_path, os.path.join(os.path.dirname(harness.BINARY), "view-example.png"))
+        png = read_png(png_path)
+        everything = picture.circles("top")
+        left, top, right, bottom = picture.frame("top", "box")
+        checked = 0
+        for _, colour, opacity, dots in picture.dot_groups("top"):
+            if colour == "#8f8f8f":
+                continue
+            for cx, cy, r in dots:
+                # Apart from every other dot and its heading tick (7 pixels
+                # beyond its rim), and off the dashed lines of the box.
+                reach = r + 7 + 2
+                if sum(1 for ox, oy, _ in everything if (ox - cx) ** 2 + (oy - cy) ** 2 < reach ** 2) > 1:
+                    continue
+                if min(abs(cx - left), abs(cx - right), abs(cy - top), abs(cy - bottom)) < 2:
+                    continue
+                expected = tuple(round(opacity * c + (1 - opacity) * 255) for c in rgb(colour))
+                got = pixel(png, int(cx), int(cy))
+                self.assertTrue(all(abs(g - e) <= 3 for g, e in zip(got, expected)),
+                                (colour, cx, cy, got, expected))
+                checked += 1
+                break
+        self.assertGreaterEqual(checked, 5)
+
+    def test_largest_batch_is_quick_and_small_dots(self):
+        self.make_list(batch(b"RANDOM", 32767))
+        started = time.monotonic()
+        self.view_ok("-o", "big.svg")
+        elapsed = time.monotonic() - started
+        self.assertLess(elapsed, 2.0)
+        picture = Picture(self.folder.read("big.svg"))
+        self.assertEqual(sum(count for count, _ in picture.legend.values()), 32767)
+        for view in VIEWS:
+            self.assertEqual(len(picture.circles(view)), 32767)
+        self.assertFalse([p for p in picture.root.iter(SVG + "path") if p.get("class") == "headings"])
+        _, _, opacity, dots = picture.dot_groups("top")[0]
+        self.assertLess(dots[0][2], 1.5)
+        self.assertLess(opacity, 0.5)
+
+    def test_line_ends_number_forms_and_names(self):
+        content = (b"Derelict      a, b, 1.234568E+07 ,-.5 , .0000001 , 0 , 0 ,0\r\n"
+                   b"Derelict      a, b,-1.234568E+07 , 2.5 ,-4.6 , 180 ,-180 ,0\n"
+                   b"Derelict       spaced  , 0 , 0 , 0 , 0 , 0 ,0\r"
+                   b"Derelict      \x82t\x01, 0 , 0 , 0 , 0 , 0 ,0")
+        self.folder.write(content, "odd.txt")
+        self.view_ok("odd.txt", "-o", "odd.svg")
+        picture = Picture(self.folder.read("odd.svg"))
+        legend = {name: count for name, (count, _) in picture.legend.items()}
+        self.assertEqual(legend, {"a, b": 2, " spaced  ": 1, "ét☺": 1})
+        self.assertEqual(picture.title(), "odd.txt: 4 derelicts in X -1.234568E+07 to 1.234568E+07, "
+                                          "Y -.5 to 2.5, Z -4.6 to .0000001")
+        for view in VIEWS:
+            self.assertEqual(len(picture.circles(view)), 4)
+
+    def test_standard_output_and_help(self):
+        self.folder.write(b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n")
+        result = self.view_ok("-o", "-")
+        self.assertEqual(len(Picture(result.stdout).circles("top")), 1)
+        self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt"])
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([view_binary(), "-o", "-"], cwd=self.folder.path, stdout=full,
+                                    stderr=subprocess.PIPE)
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, b"placegen-view: cannot write standard output: No space left on device\n"))
+        result = self.view_ok("--help")
+        self.assertTrue(result.stdout.startswith(USAGE_START))
+
+    def test_links_and_pipes_stay_in_place(self):
+        """Through a symbolic link (to a file still to be made) the file it
+        names gets the picture; a named pipe gets it as it comes. Neither is
+        replaced by a plain file."""
+        self.folder.write(b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n")
+        os.mkdir(self.folder.file("real"))
+        os.symlink("real/picture.svg", self.folder.file("link.svg"))
+        self.view_ok("-o", "link.svg")
+        self.assertTrue(os.path.islink(self.folder.file("link.svg")))
+        self.assertEqual(len(Picture(self.folder.read("real/picture.svg")).circles("top")), 1)
+        self.assertEqual(os.listdir(self.folder.file("real")), ["picture.svg"])
+        pipe = self.folder.file("pipe.svg")
+        os.mkfifo(pipe)
+        reader = subprocess.Popen(["cat", pipe], stdout=subprocess.PIPE)
+        self.view_ok("-o", "pipe.svg")
+        self.assertEqual(len(Picture(reader.communicate(timeout=10)[0]).circles("top")), 1)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode))
+
+    def test_empty_list_says_no_derelicts(self):
+        self.folder.write(b"")
+        self.view_ok()
+        picture = Picture(self.folder.read("derelout.svg"))
+        self.assertEqual(picture.title(), "derelout.txt: no derelicts")
+        self.assertEqual(list(picture.root.iter(SVG + "circle")), [])
+
+    def assert_fails(self, arguments, status, message, files):
+        """A run that fails with this status and first line of standard
+        error, leaving exactly these files (and their content) behind."""
+        before = {name: self.folder.read(name) for name in os.listdir(self.folder.path)
+                  if os.path.isfile(self.folder.file(name))}
+        result = self.view(*arguments)
+        self.assertEqual(result.returncode, status)
+        self.assertEqual(result.stderr.split(b"\n")[0], message)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(sorted(os.listdir(self.folder.path)), sorted(files))
+        for name in files:
+            if name in before:
+                self.assertEqual(self.folder.read(name), before[name], name)
+        return result
+
+    def test_errors(self):
+        good = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
+        self.folder.write(good * 2 + b"Derelict      x, 1 , 2.5x , 3 , 4 , 5 ,0\r\n" + good)
+        self.folder.write(b"an older picture", "derelout.svg")
+        files = ["derelout.txt", "derelout.svg"]
+        self.assert_fails([], 1, b"placegen-view: derelout.txt:3: expected a number for Y, "
+                                 b"found \" 2.5x \"", files)
+        self.assert_fails(["missing.txt"], 1, b"placegen-view: cannot read missing.txt: "
+                                              b"No such file or directory", files)
+        self.assert_fails(["-o", "derelout.txt"], 2, b"placegen-view: the picture derelout.txt "
+                          b"would replace the list file derelout.txt", files)
+        self.folder.write(good)
+        self.assert_fails(["-o", "nowhere/x.svg"], 1, b"placegen-view: cannot write nowhere/x.svg: "
+                                                      b"No such file or directory", files)
+        # A folder where the picture should go: written beside, not renamed.
+        os.mkdir(self.folder.file("taken.svg"))
+        self.assert_fails(["-o", "taken.svg"], 1, b"placegen-view: cannot write taken.svg: "
+                                                  b"Is a directory", files + ["taken.svg"])
+        os.rmdir(self.folder.file("taken.svg"))
+        usage = self.view_ok("--help").stdout
+        self.assertTrue(usage.startswith(USAGE_START))
+        for arguments, message in [(["-x"], b"unknown option -x"),
+                                   (["-o"], b"-o needs the picture's file name"),
+                                   (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
+            result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
+            self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
+
+
+if __name__ == "__main__":
+    harness.main()
