@@ -25,6 +25,12 @@ void endBySignal(int signal);
 // the first call.
 bool takeResize();
 
+// The screen is to be drawn again: the window changed size, or the terminal
+// came back to us. Async-signal-safe; it wakes a wait for input. The take
+// clears it.
+void requestRepaint();
+bool takeRepaintRequest();
+
 // What a crash handler puts back: the terminal modes (nullptr: none), and
 // the terminal it writes its restore sequence to (-1: none).
 void crashRestoresModes(const termios* modes);
