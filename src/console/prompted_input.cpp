@@ -85,7 +85,7 @@ void redrawAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& li
 // The window changed size (or came back to us): the prompt and the answer are
 // laid out again from the prompt's first cell at the new width, the text
 // moved up as far as the line's end needs, and the whole screen repainted.
-void relayAnswer(Screen& screen, AnswerPlace& place, const AnswerLine& line) {
+void relayAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& line) {
   const std::string blanks(place.prompt.size() + line.text.size(), ' ');
   storeText(screen, promptRow(screen, place), place.column, blanks);
   // The grid keeps the line's first row in the text area.

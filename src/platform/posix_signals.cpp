@@ -41,7 +41,6 @@ extern "C" void onInterrupt(int) {
   wakeUp();
 }
 extern "C" void onResize(int) {
-  gResized = 1;
   requestRepaint();
 }
 extern "C" void onCrash(int signal) {
@@ -66,6 +65,7 @@ void installHandler(int signal, void (*handler)(int), int flags) {
 }  // namespace
 
 void requestRepaint() {
+  gResized = 1;
   gRepaintWanted = 1;
   wakeUp();
 }

@@ -25,9 +25,10 @@ void endBySignal(int signal);
 // the first call.
 bool takeResize();
 
-// The screen is to be drawn again: the window changed size, or the terminal
-// came back to us. Async-signal-safe; it wakes a wait for input. The take
-// clears it.
+// The screen is to be drawn again, at the size the terminal reports then: the
+// window changed size (SIGWINCH), or the terminal came back to us.
+// Async-signal-safe; it wakes a wait for input, whose key read returns
+// key::kScreenChanged. The take clears it.
 void requestRepaint();
 bool takeRepaintRequest();
 

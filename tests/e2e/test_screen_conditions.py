@@ -62,10 +62,11 @@ CASES = {
         cursor=(53, 0),
         finish=[("keys", "Escape"), ("cursor", 12, 0)] + answers(*NUMBERS, "T", "2", "n"),
         lines=2),
-    # Grown after the text scrolled: tmux brings older lines back, the
-    # program draws its own rows and goes on below them.
+    # Grown after ten refusals of three rows each scrolled the text: tmux
+    # brings older lines back, the program draws its own rows and goes on
+    # below them.
     "grow_after_scrolling": case(
-        steps=answers(*["x"] * 15) + [("cursor", 12, 23), ("resize", 80, 35)] + answers("3"),
+        steps=answers(*["x"] * 10) + [("cursor", 12, 23), ("resize", 80, 35)] + answers("3"),
         rows={22: "Redo from start", 23: "Center X: ? 3", 24: "Center Y: ?", 25: "", 34: ""},
         cursor=(12, 24),
         finish=answers(*NUMBERS[1:], "T", "0", "n")),
