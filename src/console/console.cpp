@@ -44,4 +44,16 @@ void flushConsole(Console& console) {
   if (!console.stdoutIsConsole) console.platform->flushOutput();
 }
 
+KeyCode readConsoleKey(Console& console) {
+  for (;;) {
+    const KeyCode key = console.platform->readKey();
+    if (key != key::kScreenChanged) return key;
+    if (console.hasScreen) {
+      refreshScreenSize(console.screen);
+      repaintScreen(console.screen);
+      flushScreen(console.screen);
+    }
+  }
+}
+
 }  // namespace placegen

@@ -44,5 +44,8 @@ void writeBell(Console& console);
 void clearConsoleScreen(Console& console);
 // Everything written so far reaches the screen and standard output.
 void flushConsole(Console& console);
+// The next key from the keyboard; the screen is repainted whenever the window
+// changes size while it waits.
+KeyCode readConsoleKey(Console& console);
 
 }  // namespace placegen

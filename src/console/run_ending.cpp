@@ -59,7 +59,7 @@ void waitForKeyToEnd(Console& console) {
   flushConsole(console);
   console.platform->pauseBriefly();
   console.platform->discardTypeAhead();
-  console.platform->readKey();
+  readConsoleKey(console);
   writeLineEnd(console);
 }
 

@@ -42,16 +42,8 @@ void appendScrollRegion(Screen& screen) {
 }
 
 void scrollTextArea(Screen& screen) {
+  shiftTextAreaUp(screen, 1);
   const int last = lastTextRow(screen);
-  const auto width = static_cast<std::size_t>(screen.columns);
-  std::copy(screen.cells.begin() + static_cast<std::ptrdiff_t>(width),
-            screen.cells.begin() +
-                static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last + 1)),
-            screen.cells.begin());
-  std::fill_n(
-      screen.cells.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(last)),
-      width, ' ');
-  ++screen.scrolls;
   if (screen.started) {
     // A line feed on the bottom margin scrolls the region by one row.
     appendCursorMove(screen, last, 0);
@@ -66,6 +58,24 @@ void moveDownOneRow(Screen& screen) {
   } else {
     ++screen.cursorRow;
   }
+}
+
+bool rowIsBlank(const Screen& screen, int row) {
+  for (int column = 0; column < screen.columns; ++column) {
+    if (cellAt(screen, row, column) != ' ') return false;
+  }
+  return true;
+}
+
+// One row of the grid as it stands, trailing blanks left out.
+void drawRow(Screen& screen, int row) {
+  int length = screen.columns;
+  while (length > 0 && cellAt(screen, row, length - 1) == ' ') --length;
+  if (length == 0) return;
+  appendCursorMove(screen, row, 0);
+  for (int column = 0; column < length; ++column) appendGlyph(screen, cellAt(screen, row, column));
+  // After the last column the terminal waits to wrap: its cursor counts as unknown.
+  screen.terminalColumn = length < screen.columns ? length : -1;
 }
 
 void drawLabelLine(Screen& screen) {
@@ -108,8 +118,8 @@ void startScreen(Screen& screen, Platform& platform) {
 }
 
 void clearScreen(Screen& screen) {
-  refreshScreenSize(screen);
-  if (!screen.started) {
+  const bool resized = refreshScreenSize(screen);
+  if (!screen.started || resized) {
     screen.started = true;
     appendScrollRegion(screen);
   }
@@ -171,28 +181,62 @@ void toggleLabelLine(Screen& screen) {
   if (screen.started) drawLabelLine(screen);
 }
 
-void refreshScreenSize(Screen& screen) {
-  if (screen.platform == nullptr) return;
+bool refreshScreenSize(Screen& screen) {
+  if (screen.platform == nullptr) return false;
   const ScreenSize size = screen.platform->screenSize();
   const int rows = std::max(2, size.rows);
   const int columns = std::max(1, size.columns);
-  if (rows == screen.rows && columns == screen.columns) return;
+  if (rows == screen.rows && columns == screen.columns) return false;
+  // The text moves up as far as the cursor's row needs to stay in the text
+  // area; that counts as scrolling. The label line is drawn anew.
+  const int shift = std::max(0, screen.cursorRow - (rows - 2));
   std::vector<unsigned char> cells(
       static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
-  for (int row = 0; row < std::min(rows, screen.rows) - 1; ++row) {
+  for (int row = shift; row <= lastTextRow(screen) && row - shift <= rows - 2; ++row) {
     for (int column = 0; column < std::min(columns, screen.columns); ++column) {
-      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+      cells[static_cast<std::size_t>(row - shift) * static_cast<std::size_t>(columns) +
             static_cast<std::size_t>(column)] = cell(screen, row, column);
     }
   }
   screen.cells = std::move(cells);
   screen.rows = rows;
   screen.columns = columns;
-  screen.cursorRow = std::min(screen.cursorRow, lastTextRow(screen));
+  screen.scrolls += static_cast<std::uint64_t>(shift);
+  screen.cursorRow = std::min(screen.cursorRow - shift, lastTextRow(screen));
   screen.cursorColumn = std::min(screen.cursorColumn, columns - 1);
-  if (screen.started) {
-    appendScrollRegion(screen);
-    drawLabelLine(screen);
+  return true;
+}
+
+void repaintScreen(Screen& screen) {
+  if (!screen.started) return;
+  appendScrollRegion(screen);
+  screen.pending += sequence::kClearAll;
+  screen.terminalRow = 0;
+  screen.terminalColumn = 0;
+  for (int row = 0; row <= lastTextRow(screen); ++row) drawRow(screen, row);
+  if (screen.labelsShown) drawLabelLine(screen);
+}
+
+void shiftTextAreaUp(Screen& screen, int count) {
+  if (count <= 0) return;
+  const int rows = lastTextRow(screen) + 1;
+  const int kept = std::max(0, rows - count);
+  const auto width = static_cast<std::ptrdiff_t>(screen.columns);
+  const auto begin = screen.cells.begin();
+  std::copy(begin + width * (rows - kept), begin + width * rows, begin);
+  std::fill(begin + width * kept, begin + width * rows, ' ');
+  screen.scrolls += static_cast<std::uint64_t>(count);
+}
+
+void storeText(Screen& screen, long long row, long long column, std::string_view bytes) {
+  long long at = row * screen.columns + column;
+  for (const char c : bytes) {
+    const long long cellRow = at >= 0 ? at / screen.columns : -1;
+    if (cellRow <= lastTextRow(screen) && cellRow >= 0) {
+      cell(screen, static_cast<int>(cellRow), static_cast<int>(at % screen.columns)) =
+          static_cast<unsigned char>(c);
+    }
+    ++at;
   }
 }
 
@@ -206,8 +250,26 @@ void flushScreen(Screen& screen) {
   screen.pending.clear();
 }
 
+// Whoever continues after us starts on a row of their own.
+void endOnEmptyRow(Screen& screen) {
+  if (!screen.started) {
+    if (screen.cursorColumn != 0) putLineEnd(screen);
+    return;
+  }
+  // Each line end at the last text row scrolls a blank row in.
+  for (int step = 0; step < screen.rows; ++step) {
+    if (screen.cursorColumn == 0 && rowIsBlank(screen, screen.cursorRow)) return;
+    putLineEnd(screen);
+  }
+}
+
 void releaseScreen(Screen& screen) {
+  endOnEmptyRow(screen);
   if (screen.started) {
+    if (screen.labelsShown) {
+      screen.labelsShown = false;
+      drawLabelLine(screen);
+    }
     flushScreen(screen);
     screen.pending += sequence::kSaveCursor;
     screen.pending += sequence::kWholeScreenRegion;

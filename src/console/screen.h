@@ -45,12 +45,21 @@ void putLineEnd(Screen& screen);
 void setCursor(Screen& screen, int row, int column);
 void ringBell(Screen& screen);
 void toggleLabelLine(Screen& screen);
-// Picks up a changed terminal size; the next output uses it.
-void refreshScreenSize(Screen& screen);
+// Picks up a changed terminal size in the grid, keeping the cursor's row in
+// the text area; true if it changed. Nothing is sent: repaintScreen shows it.
+bool refreshScreenSize(Screen& screen);
+// Draws the whole screen again from the grid, whatever the terminal did with
+// its cells: after a size change, or when the terminal comes back to us.
+void repaintScreen(Screen& screen);
+// The grid alone, for a repaint to show: the text area moves up by count
+// rows (counted as scrolling), and bytes are laid out from a cell as putText
+// would lay them, rows outside the text area left out.
+void shiftTextAreaUp(Screen& screen, int count);
+void storeText(Screen& screen, long long row, long long column, std::string_view bytes);
 // Sends everything pending in one write, with the cursor where it belongs.
 void flushScreen(Screen& screen);
-// Gives the terminal back: the whole screen as its scrolling region again,
-// the cursor where the program left it.
+// Gives the terminal back: the label line blank, the whole screen as its
+// scrolling region again, the cursor at the start of an empty row.
 void releaseScreen(Screen& screen);
 
 // The row (0-based) of the text area's last row.

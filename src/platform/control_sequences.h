@@ -71,18 +71,28 @@ inline constexpr std::string_view kLinuxUnderline = "\x1b[?2c";
 inline constexpr std::string_view kLinuxHalfBlock = "\x1b[?4c";
 inline constexpr std::string_view kLinuxDefault = "\x1b[?0c";
 
+// The keypad: DECKPAM makes Enter and the keypad's keys send SS3 forms that
+// tell them from the main keys (tmux sends byte 10 for keypad Enter
+// otherwise); DECKPNM puts the numeric keypad back.
+inline constexpr std::string_view kKeypadApplication = "\x1b=";
+inline constexpr std::string_view kKeypadNumeric = "\x1b>";
+// SGR 0: default text attributes, whatever the program before us left.
+inline constexpr std::string_view kDefaultAttributes = "\x1b[0m";
+
 // What a crash handler sends to give the terminal back in one write: the
-// default cursor shape, the whole screen scrolling again with the cursor left
-// where it was, and a fresh line for the shell.
+// default cursor shape, the numeric keypad, default attributes, the whole
+// screen scrolling again with the cursor left where it was, and a fresh line
+// for the shell.
 inline constexpr char kCrashRestore[] =
-    "\x1b[0 q\x1b"
+    "\x1b[0 q\x1b>\x1b[0m\x1b"
     "7\x1b[r\x1b"
     "8\r\n";
 
 // It is those parts, in that order.
 namespace detail {
 constexpr bool isCrashRestore(std::string_view text) {
-  const std::string_view parts[] = {kShapeDefault, kSaveCursor, kWholeScreenRegion, kRestoreCursor,
+  const std::string_view parts[] = {kShapeDefault, kKeypadNumeric,     kDefaultAttributes,
+                                    kSaveCursor,   kWholeScreenRegion, kRestoreCursor,
                                     "\r\n"};
   for (const std::string_view part : parts) {
     if (text.substr(0, part.size()) != part) return false;

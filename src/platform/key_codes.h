@@ -40,6 +40,9 @@ inline constexpr KeyCode kEndOfInput = -1;
 // Not a key: the wait was cut short by a request from outside (a signal);
 // Platform::outsideRequest says which.
 inline constexpr KeyCode kOutsideRequest = -2;
+// Not a key: the window changed size, or the terminal came back to us; the
+// screen is drawn again.
+inline constexpr KeyCode kScreenChanged = -3;
 }  // namespace key
 
 }  // namespace placegen

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <string>
 
+#include "platform/control_sequences.h"
 #include "platform/posix_clock.h"
 #include "platform/posix_files.h"
 #include "platform/posix_signals.h"
@@ -59,6 +61,28 @@ PosixPlatform::PosixPlatform() {
     if (rawMode_) posix::crashRestoresModes(&savedModes_);
   }
   posix::crashRestoresTerminal(terminalFd_);
+  sendStartModes();
+}
+
+// Default attributes for everything we draw, and the keypad's own codes for
+// the keys we read.
+void PosixPlatform::sendStartModes() {
+  if (terminalFd_ < 0) return;
+  std::string modes(sequence::kDefaultAttributes);
+  if (rawMode_) {
+    modes += sequence::kKeypadApplication;
+    keypadApplication_ = true;
+  }
+  posix::writeAll(terminalFd_, modes);
+}
+
+// The terminal as the shell expects it: default attributes, numeric keypad.
+void PosixPlatform::sendEndModes() {
+  if (terminalFd_ < 0) return;
+  std::string modes(sequence::kDefaultAttributes);
+  if (keypadApplication_) modes += sequence::kKeypadNumeric;
+  keypadApplication_ = false;
+  posix::writeAll(terminalFd_, modes);
 }
 
 PosixPlatform::~PosixPlatform() {
@@ -74,6 +98,7 @@ void PosixPlatform::restoreConsole() {
     posix::writeAll(terminalFd_, posix::cursorShapeSequence(CursorShape::Default, linuxConsole_));
     shownShape_ = CursorShape::Default;
   }
+  sendEndModes();
   if (rawMode_) {
     posix::crashRestoresModes(nullptr);
     ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
@@ -123,6 +148,7 @@ KeyCode PosixPlatform::readKey() {
   KeyCode key = 0;
   while (!takeKey(decoder_, key)) {
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
+    if (posix::takeRepaintRequest()) return key::kScreenChanged;
     if (!fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1)) return key::kEndOfInput;
   }
   return key;

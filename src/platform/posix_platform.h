@@ -52,6 +52,8 @@ class PosixPlatform final : public Platform {
 
  private:
   bool fillKeys(int timeoutMs);
+  void sendStartModes();
+  void sendEndModes();
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
@@ -61,6 +63,7 @@ class PosixPlatform final : public Platform {
   bool ownTerminalFd_ = false;
   bool rawMode_ = false;
   bool restored_ = false;
+  bool keypadApplication_ = false;
   CursorShape shownShape_ = CursorShape::Default;
   termios savedModes_{};
   KeyDecoder decoder_;

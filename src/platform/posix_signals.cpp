@@ -16,6 +16,7 @@ namespace {
 volatile sig_atomic_t gTerminationSignal = 0;
 volatile sig_atomic_t gBreakRequested = 0;
 volatile sig_atomic_t gResized = 1;
+volatile sig_atomic_t gRepaintWanted = 0;
 // What a crash handler needs to give the terminal back.
 termios gSavedModes{};
 volatile sig_atomic_t gRawMode = 0;
@@ -40,7 +41,7 @@ extern "C" void onInterrupt(int) {
   wakeUp();
 }
 extern "C" void onResize(int) {
-  gResized = 1;
+  requestRepaint();
 }
 extern "C" void onCrash(int signal) {
   if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
@@ -62,6 +63,18 @@ void installHandler(int signal, void (*handler)(int), int flags) {
 }
 
 }  // namespace
+
+void requestRepaint() {
+  gResized = 1;
+  gRepaintWanted = 1;
+  wakeUp();
+}
+
+bool takeRepaintRequest() {
+  if (gRepaintWanted == 0) return false;
+  gRepaintWanted = 0;
+  return true;
+}
 
 void installSignalHandlers() {
   if (gWakeUp[0] < 0 && ::pipe(gWakeUp) == 0) {

@@ -25,6 +25,13 @@ void endBySignal(int signal);
 // the first call.
 bool takeResize();
 
+// The screen is to be drawn again, at the size the terminal reports then: the
+// window changed size (SIGWINCH), or the terminal came back to us.
+// Async-signal-safe; it wakes a wait for input, whose key read returns
+// key::kScreenChanged. The take clears it.
+void requestRepaint();
+bool takeRepaintRequest();
+
 // What a crash handler puts back: the terminal modes (nullptr: none), and
 // the terminal it writes its restore sequence to (-1: none).
 void crashRestoresModes(const termios* modes);

@@ -29,7 +29,7 @@
 //                                         (the lone number is m: CSI 5 D, SS3 5 D)
 //   CSI a b c d   SS3 a b c d             Shift / Ctrl with Up Down Right Left (rxvt-unicode)
 //   CSI Z                                 Shift+Tab
-//   SS3 M, SS3 j..y                       application keypad: Enter, * + , - . / 0-9
+//   SS3 M, SS3 j..y, SS3 X                application keypad: Enter, * + , - . / 0-9, =
 //   CSI row ; column R                    a cursor position report, while one is awaited
 //
 // Anything else is swallowed and gives no key: an unknown final, private
@@ -65,6 +65,7 @@ constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kDel = 0x7F;
 constexpr unsigned char kCsi = '[';
 constexpr unsigned char kSs3 = 'O';
+constexpr unsigned char kKeypadEqualsFinal = 'X';  // SS3 X: the keypad's = key
 
 constexpr unsigned kShift = 1;
 constexpr unsigned kAlt = 2;
@@ -245,7 +246,8 @@ std::optional<KeyCode> letterKeyCode(const Numbers& numbers, unsigned char final
 }
 
 // rxvt-unicode's Shift+arrow (CSI a..d) and Ctrl+arrow (SS3 a..d), and the
-// application keypad (SS3 M, SS3 j..y: the byte less 0x40 is the key's own).
+// application keypad (SS3 M, SS3 j..y: the byte less 0x40 is the key's own;
+// SS3 X is =).
 std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final,
                                    unsigned prefixModifiers) {
   if (final >= 'a' && final <= 'd') {
@@ -255,8 +257,10 @@ std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final
   }
   // Shift+Tab; an Esc before it is not looked at.
   if (introducer == kCsi && final == 'Z') return namedKeyCode(NamedKey::Tab, {.shift = true});
-  if (introducer == kSs3 && (final == 'M' || (final >= 'j' && final <= 'y'))) {
-    return prefixModifiers != 0 ? key::kIgnored : final - 0x40;
+  if (introducer == kSs3 &&
+      (final == 'M' || final == kKeypadEqualsFinal || (final >= 'j' && final <= 'y'))) {
+    if (prefixModifiers != 0) return key::kIgnored;
+    return final == kKeypadEqualsFinal ? '=' : final - 0x40;
   }
   return std::nullopt;
 }
@@ -354,7 +358,8 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
   if (--d.utf8Remaining > 0) return;
   d.state = State::Ground;
   const int typed = highByteForCodePoint(d.utf8CodePoint);
-  pushKey(d, typed >= 0 ? typed : key::kIgnored);
+  // A character that code page 437 cannot hold cannot be typed: refused.
+  pushKey(d, typed >= 0 ? typed : key::kRefused);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct KeyDecoder {
   // like). Cleared when the report arrives.
   bool expectCursorReport = false;
   // The terminal sends UTF-8: a character stands for the code page 437 byte
-  // that shows as it (é is 0x82), one with no such byte does nothing.
+  // that shows as it (é is 0x82), one with no such byte is refused.
   bool utf8Input = false;
   std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
   char32_t utf8CodePoint = 0;

@@ -57,9 +57,11 @@ SavedConsole& savedConsole() {
 
 void putConsoleBack() {
   if (gSaved.cursorChanged) SetConsoleCursorInfo(gSaved.terminal, &gSaved.cursor);
+  if (gSaved.attributesChanged) SetConsoleTextAttribute(gSaved.terminal, gSaved.attributes);
   if (gSaved.inputModeChanged) SetConsoleMode(gSaved.input, gSaved.inputMode);
   if (gSaved.codePageChanged) SetConsoleCP(gSaved.inputCodePage);
   gSaved.cursorChanged = gSaved.inputModeChanged = gSaved.codePageChanged = false;
+  gSaved.attributesChanged = false;
 }
 
 void installControlHandler() {

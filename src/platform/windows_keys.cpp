@@ -63,7 +63,8 @@ bool isModifierKey(unsigned virtualKey) {
   }
 }
 
-// The typed character of a key press as a byte of the code page, or -1.
+// The typed character of a key press as a byte of the code page, -1 for
+// none, or kNoCodePageByte.
 int characterByte(wchar_t character, UINT codePage) {
   if (character == 0) return -1;
   if (character < 0x80) return static_cast<int>(character);
@@ -71,7 +72,7 @@ int characterByte(wchar_t character, UINT codePage) {
   BOOL usedDefault = FALSE;
   const int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, &character, 1, &byte, 1,
                                          nullptr, &usedDefault);
-  if (length != 1 || usedDefault) return -1;
+  if (length != 1 || usedDefault) return kNoCodePageByte;
   return static_cast<unsigned char>(byte);
 }
 
@@ -80,6 +81,7 @@ int characterByte(wchar_t character, UINT codePage) {
 std::optional<KeyCode> consoleKeyCode(unsigned virtualKey, unsigned long controlState,
                                       int characterByte) {
   if (isModifierKey(virtualKey)) return std::nullopt;
+  if (characterByte == kNoCodePageByte) return key::kRefused;
   // AltGr (Right Alt with Left Ctrl) types the characters of the keyboard's
   // third level; they are characters like any other.
   const bool altGr =

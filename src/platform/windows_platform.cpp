@@ -26,6 +26,9 @@ constexpr UINT kGlyphCodePage = 437;
 constexpr DWORD kRawInputOff =
     ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
 constexpr DWORD kPeekedRecordsMax = 64;
+// Light grey on black: what the dialogue is drawn in, whatever the program
+// before us left.
+constexpr WORD kDefaultAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 
 }  // namespace
 
@@ -62,7 +65,9 @@ WindowsPlatform::WindowsPlatform() {
   if (stdinConsole_) {
     saved.input = input_;
     saved.inputMode = mode;
-    saved.inputModeChanged = SetConsoleMode(input_, mode & ~kRawInputOff) != 0;
+    // Window-size events come with the keys, so that the screen is redrawn.
+    saved.inputModeChanged =
+        SetConsoleMode(input_, (mode & ~kRawInputOff) | ENABLE_WINDOW_INPUT) != 0;
     saved.inputCodePage = GetConsoleCP();
     if (saved.inputCodePage != kGlyphCodePage) {
       saved.codePageChanged = SetConsoleCP(kGlyphCodePage) != 0;
@@ -74,6 +79,11 @@ WindowsPlatform::WindowsPlatform() {
   if (terminal_ != nullptr) {
     saved.terminal = terminal_;
     GetConsoleCursorInfo(terminal_, &saved.cursor);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(terminal_, &info) && info.wAttributes != kDefaultAttributes) {
+      saved.attributes = info.wAttributes;
+      saved.attributesChanged = SetConsoleTextAttribute(terminal_, kDefaultAttributes) != 0;
+    }
     writer_ = std::make_unique<ConsoleWriter>(terminal_);
   }
 }
@@ -122,6 +132,7 @@ KeyCode WindowsPlatform::readKey() {
     // Wine's terminal console wakes the read with no record for a Ctrl+C it
     // has turned into a signal.
     if (got == 0) continue;
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) return key::kScreenChanged;
     const std::optional<KeyCode> key = keyOfRecord(record, inputCodePage_);
     if (!key) continue;
     repeatedKey_ = *key;

@@ -72,6 +72,16 @@ class WineConsoleTest(harness.TerminalCase):
         rows = session.wait_text("Center Y: ? ")
         self.assertEqual(rows[0], "Center X: ? 9823")
 
+    def test_untypable_character_rings_the_bell(self):
+        session = self.start_wine()
+        bell = self.folder.file("bell")
+        session.tmux("set", "bell-action", "any")
+        session.tmux("set-hook", "alert-bell", "run-shell 'touch %s'" % bell)
+        session.literal("€")
+        session.literal("5")
+        session.wait_text("Center X: ? 5")
+        session.wait_for(lambda rows: os.path.exists(bell), what="the bell")
+
     def test_scrolling_keeps_the_label_line(self):
         session = self.start_wine()
         session.keys("C-t")
@@ -82,6 +92,17 @@ class WineConsoleTest(harness.TerminalCase):
         self.assertEqual(rows[21:23], ["", "Redo from start"])
         self.assertEqual(rows[24].split(), [str(label) for label in range(1, 11)])
         session.wait_cursor((12, 23))
+
+    def test_ending_blanks_the_labels_and_leaves_an_empty_row(self):
+        session = self.start_wine(harness.BINARY + "; s=$?; echo after; (exit $s)")
+        session.keys("C-t")
+        session.wait_for(lambda rows: rows[24].split() == [str(n) for n in range(1, 11)])
+        for text in BATCH[:7] + ["0", "n"]:
+            self.answer(session, text)
+        self.assert_terminal_restored(session)
+        rows = session.wait_for(lambda rows: rows[9] == "after")
+        self.assertEqual(rows[8], "Add more derelicts (y/n)? n")
+        self.assertEqual(rows[24], "")
 
     def test_break_waits_for_a_key(self):
         session = self.start_wine()

@@ -24,6 +24,10 @@ KeyCode MemoryPlatform::readKey() {
   }
   const KeyCode key = keys.front();
   keys.pop_front();
+  if (key == key::kScreenChanged && !resizes.empty()) {
+    size = resizes.front();
+    resizes.pop_front();
+  }
   return key;
 }
 

@@ -30,7 +30,9 @@ class MemoryPlatform : public Platform {
   bool stdoutConsole = true;
   ScreenSize size{25, 80};
   std::deque<KeyCode> keys;  // for a console standard input
-  std::string input;         // for a redirected one
+  // The sizes the window takes, one as each key::kScreenChanged is read.
+  std::deque<ScreenSize> resizes;
+  std::string input;  // for a redirected one
   std::size_t inputPosition = 0;
   std::string output;    // redirected standard output
   std::string terminal;  // everything sent to the terminal

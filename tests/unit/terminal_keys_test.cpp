@@ -111,6 +111,9 @@ std::vector<DecodeCase> decodeCases() {
 
       // Application keypad.
       {"keypad enter, digits, star", {"\x1bOM\x1bOp\x1bOy\x1bOj"}, {kEnter, '0', '9', '*'}},
+      {"keypad operators, point, equals",
+       {"\x1bOk\x1bOl\x1bOm\x1bOn\x1bOo\x1bOX\x1bOt"},
+       {'+', ',', '-', '.', '/', '=', '4'}},
 
       // Single bytes.
       {"backspace 127 and 8", {"\x7f\x08"}, {kBackspace, kBackspace}},
@@ -249,7 +252,8 @@ namespace placegen {
 namespace {
 
 // A UTF-8 terminal: a typed character stands for the code page 437 byte that
-// shows as it; anything else does nothing, and never acts as a control key.
+// shows as it; a character with no such byte is refused, and none ever acts
+// as a control key.
 TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
   const struct {
     const char* name;
@@ -260,8 +264,8 @@ TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
       {"e acute", true, {"\xc3\xa9"}, {0x82}},
       {"box and block", true, {"\xe2\x94\x82\xe2\x96\x88"}, {0xB3, 0xDB}},
       {"split across reads", true, {"\xe2", "\x96", "\x88"}, {0xDB}},
-      {"no code page byte", true, {"\xe2\x82\xac"}, {kIgnored}},
-      {"heart is no break key", true, {"\xe2\x99\xa5"}, {kIgnored}},
+      {"no code page byte is refused", true, {"\xe2\x82\xac\xe6\x97\xa5"}, {kRefused, kRefused}},
+      {"heart is no break key", true, {"\xe2\x99\xa5"}, {kRefused}},
       {"cut short by a letter",
        true,
        {"\xc3"

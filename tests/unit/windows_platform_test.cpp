@@ -67,6 +67,8 @@ TEST(WindowsKeys, MapOntoTheTerminalsKeyCodes) {
       {VK_F10, kCtrl, -1, key::kRefused},
       {VK_F12, kAlt, -1, key::kRefused},
       {VK_SNAPSHOT, kCtrl, -1, key::kRefused},
+      {'E', kNone, kNoCodePageByte, key::kRefused},  // a character the code page lacks
+      {'E', kAltGr, kNoCodePageByte, key::kRefused},
       // Keys that do nothing.
       {VK_F1, kNone, -1, key::kIgnored},
       {VK_F12, kNone, -1, key::kIgnored},
@@ -74,7 +76,7 @@ TEST(WindowsKeys, MapOntoTheTerminalsKeyCodes) {
       {VK_UP, kCtrl, -1, key::kIgnored},
       {VK_RETURN, kAlt, 13, key::kIgnored},
       {VK_APPS, kNone, -1, key::kIgnored},
-      {'E', kNone, -1, key::kIgnored},  // a character the code page lacks: no byte
+
   };
   for (const auto& c : cases) {
     EXPECT_EQ(consoleKeyCode(c.virtualKey, c.state, c.byte), c.expected)

@@ -1,0 +1,224 @@
+"""placegen in tmux under the conditions a steady window never shows: the
+window resized while a question waits, an answer taller than the window, the
+keypad, attributes left by the program before, characters that cannot be
+typed, and where the shell goes on after each ending."""
+
+import collections
+import re
+
+import harness
+
+LABELS = "1       2       3       4       5       6       7       8       9       10"
+DIGITS = "1234567890" * 4
+PATTERN = "0123456789" * 12
+EDITED = "X" + PATTERN[1:] + "Z"  # PATTERN after Home, X, End, Z
+
+# A case: the window size; the shell command, in which {run} is the program
+# line (placegen, or placegen with its output redirected) with `stty -a`
+# kept before and after it; the steps,
+# each ("keys", names...), ("text", literal), ("resize", width, height),
+# ("cursor", x, y) to wait for the program to get there, or ("record",) to
+# start keeping the pane's output bytes; the rows (index: text) and cursor
+# expected after them; the steps that end the run; the rows expected once it
+# ended; the list file's line count and, if given, its first line's start.
+Case = collections.namedtuple(
+    "Case", "size command program steps rows cursor finish ended_rows lines file_start bells "
+    "attributes")
+
+
+def case(size=(80, 25), command="{run}", program="{binary}", steps=(), rows=None, cursor=None,
+         finish=(), ended_rows=None, lines=0, file_start=None, bells=None, attributes=False):
+    return Case(size, command, program, steps, rows or {}, cursor, finish, ended_rows or {}, lines,
+                file_start, bells, attributes)
+
+
+def answers(*texts):
+    """Steps that answer questions in turn."""
+    steps = []
+    for text in texts:
+        if text:
+            steps.append(("text", text))
+        steps.append(("keys", "Enter"))
+    return steps
+
+
+NUMBERS = ("1", "0", "0", "1", "1", "1")  # Center X to Z Radius
+AFTER = "{run}; s=$?; echo after; (exit $s)"
+
+CASES = {
+    # Shrunk while "Derelict Number: ? " waits on row 7: the text moves up
+    # one row, the 5 goes after the prompt.
+    "shrink_keeps_the_prompt_row": case(
+        steps=answers(*[""] * 7) + [("cursor", 19, 7), ("resize", 80, 8), ("text", "5")],
+        rows={0: "Center Y: ?", 5: "Derelict Type: ?", 6: "Derelict Number: ? 5", 7: ""},
+        cursor=(20, 6),
+        finish=answers("") + answers("n"),
+        lines=5),
+    # Widened with a 40-digit answer on two rows: laid out on one row again.
+    "widen_lays_the_line_out_again": case(
+        size=(40, 10),
+        steps=[("text", DIGITS), ("cursor", 12, 1), ("resize", 80, 10), ("text", "Z")],
+        rows={0: "Center X: ? " + DIGITS + "Z", 1: ""},
+        cursor=(53, 0),
+        finish=[("keys", "Escape"), ("cursor", 12, 0)] + answers(*NUMBERS, "T", "2", "n"),
+        lines=2),
+    # Grown after ten refusals of three rows each scrolled the text: tmux
+    # brings older lines back, the program draws its own rows and goes on
+    # below them.
+    "grow_after_scrolling": case(
+        steps=answers(*["x"] * 10) + [("cursor", 12, 23), ("resize", 80, 35)] + answers("3"),
+        rows={22: "Redo from start", 23: "Center X: ? 3", 24: "Center Y: ?", 25: "", 34: ""},
+        cursor=(12, 24),
+        finish=answers(*NUMBERS[1:], "T", "0", "n")),
+    # Grown with the label line shown: labels on the new bottom row only.
+    "grow_moves_the_labels": case(
+        steps=[("keys", "C-t"), ("cursor", 12, 0), ("resize", 80, 30)],
+        rows={0: "Center X: ?", 24: "", 28: "", 29: LABELS},
+        cursor=(12, 0),
+        finish=answers(*NUMBERS, "T", "0", "n")),
+    # 121 bytes after a 17-byte prompt in three rows of 40: the last three
+    # rows of the line show, the edited answer is stored.
+    "answer_taller_than_the_text_area": case(
+        size=(40, 4),
+        steps=answers(*NUMBERS) + [("text", PATTERN), ("keys", "Home"), ("text", "X"),
+                                   ("keys", "End"), ("text", "Z")],
+        rows={0: EDITED[23:63], 1: EDITED[63:103], 2: EDITED[103:], 3: ""},
+        cursor=(18, 2),
+        finish=answers("") + answers("1", "n"),
+        lines=1,
+        file_start=b"Derelict      " + EDITED.encode() + b","),
+    # The label line does not outlive the run, whichever way it ends.
+    "normal_end_blanks_the_labels": case(
+        command=AFTER,
+        steps=[("keys", "C-t")],
+        rows={0: "Center X: ?", 24: LABELS},
+        finish=answers(*NUMBERS, "T", "0", "n"),
+        ended_rows={8: "Add more derelicts (y/n)? n", 9: "after", 24: ""}),
+    "break_blanks_the_labels": case(
+        command=AFTER,
+        steps=[("keys", "C-t"), ("text", "12")],
+        rows={0: "Center X: ? 12", 24: LABELS},
+        cursor=(14, 0),
+        finish=[("keys", "C-c"), ("key_wait",)],
+        ended_rows={0: "Center X: ? 12*Break*", 1: harness.KEY_WAIT_TEXT, 2: "after", 24: ""}),
+    # Keypad Enter, digits, sign and point in keypad application mode.
+    "keypad_keys": case(
+        steps=[("text", "5"), ("keys", "KPEnter", "KP-", "KP1", "KP.", "KP5", "KPEnter")],
+        rows={0: "Center X: ? 5", 1: "Center Y: ? -1.5", 2: "Center Z: ?"},
+        cursor=(12, 2),
+        finish=answers(*NUMBERS[2:], "T", "0", "n")),
+    # A break with the output redirected: the echo alone is on the screen,
+    # the shell goes on below it.
+    "break_with_redirected_output_leaves_an_empty_row": case(
+        command=AFTER,
+        program="{binary} > transcript.txt",
+        steps=[("text", "12")],
+        rows={0: "12"},
+        cursor=(2, 0),
+        finish=[("keys", "C-c")],
+        ended_rows={0: "12", 1: "after"}),
+    # Reverse video left by the program before: the dialogue and the shell
+    # after it draw in default attributes.
+    "attributes_left_before": case(
+        command="printf '\\033[7m'; " + AFTER,
+        attributes=True,
+        steps=[("text", "5")],
+        rows={0: "Center X: ? 5"},
+        cursor=(13, 0),
+        finish=[("keys", "BSpace")] + answers(*NUMBERS, "T", "0", "n"),
+        ended_rows={9: "after"}),
+    # Characters with no code page 437 byte ring the bell and are not typed.
+    "untypable_characters_ring_the_bell": case(
+        steps=answers(*NUMBERS) + [("record",), ("text", "€A日B")],
+        rows={6: "Derelict Type: ? AB"},
+        cursor=(19, 6),
+        finish=answers("") + answers("1", "n"),
+        lines=1,
+        file_start=b"Derelict      AB,",
+        bells=2),
+}
+
+
+class ScreenConditionsTest(harness.TerminalCase):
+    def assert_modes_restored(self, session):
+        """`stty -a` as before the run, but for the window size it reports."""
+        self.assertEqual(session.status(), "status=0")
+        def modes(name):
+            return re.sub(r"rows \d+; columns \d+;", "", harness.slurp(self.folder.file(name)))
+        self.assertEqual(modes(".stty-before"), modes(".stty-after"))
+
+    def display(self, session, field):
+        return session.tmux("display", "-p", "-t", "0", field).strip()
+
+    def attributed_screen(self, session):
+        return session.tmux("capture-pane", "-p", "-e", "-t", "0")
+
+    def run_steps(self, session, steps):
+        for step in steps:
+            kind, arguments = step[0], step[1:]
+            if kind == "keys":
+                session.keys(*arguments)
+            elif kind == "text":
+                session.literal(arguments[0])
+            elif kind == "resize":
+                session.tmux("resize-window", "-t", "0", "-x", str(arguments[0]),
+                             "-y", str(arguments[1]))
+            elif kind == "cursor":
+                session.wait_cursor(tuple(arguments))
+            elif kind == "record":
+                session.tmux("pipe-pane", "-t", "0", "-o",
+                             "cat >> " + self.folder.file(".pane-output"))
+            elif kind == "key_wait":
+                session.key_after_wait()
+
+    def wait_rows(self, session, expected):
+        def matches(rows):
+            return all(index < len(rows) and rows[index] == text
+                       for index, text in expected.items())
+        return session.wait_for(matches, what="rows %r" % expected)
+
+    def check_case(self, c):
+        run = harness.stty_checked(c.program.format(binary=harness.BINARY))
+        session = self.start(c.command.format(run=run), width=c.size[0], height=c.size[1])
+        if c.program == "{binary}":
+            session.wait_text("Center X: ? ")
+        else:
+            session.wait_raw()
+        self.assertEqual(self.display(session, "#{keypad_flag}"), "1")
+        self.run_steps(session, c.steps)
+        self.wait_rows(session, c.rows)
+        if c.cursor is not None:
+            session.wait_cursor(c.cursor)
+        if c.bells is not None:
+            session.tmux("pipe-pane", "-t", "0")
+            self.assertEqual(harness.slurp(self.folder.file(".pane-output"), "rb").count(b"\a"),
+                             c.bells)
+        if c.attributes:
+            self.assertNotIn("\x1b[7m", self.attributed_screen(session))
+        self.run_steps(session, c.finish)
+        self.assert_modes_restored(session)
+        rows = self.wait_rows(session, c.ended_rows)
+        self.assertFalse(any("2       3" in row for row in rows), rows)
+        self.assertEqual(self.display(session, "#{keypad_flag}"), "0")
+        if c.attributes:
+            self.assertNotIn("\x1b[7m", self.attributed_screen(session))
+        content = self.folder.read()
+        self.assertEqual(content.count(b"\r\n"), c.lines)
+        if c.file_start is not None:
+            self.assertTrue(content.startswith(c.file_start), content[:200])
+
+    def test_cases(self):
+        for name, c in CASES.items():
+            with self.subTest(name):
+                self.folder.remove()
+                self.folder = harness.WorkFolder()
+                try:
+                    self.check_case(c)
+                finally:
+                    for session in self.sessions:
+                        session.kill()
+                    self.sessions = []
+
+
+if __name__ == "__main__":
+    harness.main()

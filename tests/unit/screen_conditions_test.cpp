@@ -1,0 +1,161 @@
+// The screen when the window changes size while a question waits, when an
+// answer is taller than the text area, and at the end of a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/prompted_input.h"
+#include "console/run_ending.h"
+#include "memory_platform.h"
+
+namespace placegen {
+namespace {
+
+const std::string kLabels =
+    "1       2       3       4       5       6       7       8       9       10";
+
+class ScreenConditionsTest : public ::testing::Test {
+ protected:
+  MemoryPlatform platform;
+  Console console;
+  std::string answer;
+
+  // A cleared screen of the size given, lines of text from row 0, the prompt
+  // at row promptRow, then the keys (a resize for each key::kScreenChanged)
+  // and Enter.
+  void ask(ScreenSize size, const std::vector<std::string>& earlier, int promptRow,
+           const std::string& prompt, const std::vector<KeyCode>& keys,
+           std::vector<ScreenSize> resizes = {}) {
+    platform.size = size;
+    platform.resizes.assign(resizes.begin(), resizes.end());
+    startConsole(console, platform);
+    clearConsoleScreen(console);
+    for (const std::string& line : earlier) {
+      writeText(console, line);
+      writeLineEnd(console);
+    }
+    setCursor(console.screen, promptRow, 0);
+    writeText(console, prompt);
+    for (const KeyCode k : keys) platform.keys.push_back(k);
+    platform.keys.push_back(key::kEnter);
+    answer = enterAnswerLine(console, prompt);
+  }
+  std::string row(int r) const { return rowText(console.screen, r); }
+  static std::vector<KeyCode> typed(const std::string& text) {
+    return std::vector<KeyCode>(text.begin(), text.end());
+  }
+};
+
+std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ScreenConditionsTest, ShrinkingMovesTheTextUpToKeepThePromptRow) {
+  ask({25, 80}, {"Center X: ? 1", "", "", "", "", "", "Derelict Type: ?"}, 7, "Derelict Number: ? ",
+      typed("1") + std::vector<KeyCode>{key::kScreenChanged} + typed("5"), {{8, 80}});
+  // Up one row for the shrink, and one more for Enter on the last text row.
+  EXPECT_EQ(row(4), "Derelict Type: ?");
+  EXPECT_EQ(row(5), "Derelict Number: ? 15");
+  EXPECT_EQ(row(6), "");
+  EXPECT_EQ(answer, "15");
+  EXPECT_EQ(console.screen.scrolls, 2u);
+}
+
+TEST_F(ScreenConditionsTest, WideningLaysTheLineOutAgainFromItsPrompt) {
+  const std::string digits(40, '7');
+  ask({10, 40}, {}, 0, "Center X: ? ",
+      typed(digits) + std::vector<KeyCode>{key::kScreenChanged} + typed("Z"), {{10, 80}});
+  EXPECT_EQ(row(0), "Center X: ? " + digits + "Z");
+  EXPECT_EQ(row(1), "");
+  EXPECT_EQ(answer, digits + "Z");
+}
+
+TEST_F(ScreenConditionsTest, NarrowingWrapsThePromptWithTheAnswer) {
+  ask({25, 80}, {}, 0, "Center X: ? ",
+      typed("123") + std::vector<KeyCode>{key::kScreenChanged, key::kLeft, 'x'}, {{25, 10}});
+  EXPECT_EQ(row(0), "Center X:");
+  EXPECT_EQ(row(1), "? 12x");
+  EXPECT_EQ(console.screen.cursorRow, 2);  // Enter's new row
+}
+
+TEST_F(ScreenConditionsTest, RepaintDrawsEveryRowAndTheLabelsOnTheNewBottomRow) {
+  ask({25, 80}, {"Redo from start"}, 1, "Center X: ? ",
+      std::vector<KeyCode>{key::kToggleLabels, '4', key::kScreenChanged}, {{30, 80}});
+  EXPECT_EQ(row(29), kLabels);
+  EXPECT_EQ(row(24), "");
+  const std::string& sent = platform.terminal;
+  const std::size_t repaint = sent.rfind("\x1b[1;29r\x1b[H\x1b[2J");
+  ASSERT_NE(repaint, std::string::npos);
+  const std::string after = sent.substr(repaint);
+  EXPECT_NE(after.find("\x1b[1;1HRedo from start"), std::string::npos);
+  EXPECT_NE(after.find("\x1b[2;1HCenter X: ? 4"), std::string::npos);
+  EXPECT_NE(after.find("\x1b[30;1H\x1b[2K" + kLabels), std::string::npos);
+  EXPECT_EQ(after.find("\x1b[25;1H"), std::string::npos);  // the old bottom row is not drawn
+}
+
+// 40x4: three text rows hold 120 cells, fewer than the prompt and the answer.
+TEST_F(ScreenConditionsTest, AnAnswerTallerThanTheTextAreaShowsItsLastRows) {
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "0123456789";
+  ask({4, 40}, {}, 0, "Derelict Type: ? ",
+      typed(text) + std::vector<KeyCode>{key::kHome, 'X', key::kEnd, 'Z', key::kScreenChanged},
+      {{4, 40}});
+  const std::string edited = "X" + text.substr(1) + "Z";
+  EXPECT_EQ(answer, edited);
+  // The line's cells 40 to 137 (answer bytes 23 to 120), one row scrolled
+  // away by Enter.
+  EXPECT_EQ(row(0), edited.substr(63, 40));
+  EXPECT_EQ(row(1), edited.substr(103));
+  EXPECT_EQ(row(2), "");
+}
+
+TEST_F(ScreenConditionsTest, EveryEndingBlanksTheLabelsAndLeavesAnEmptyRow) {
+  platform.keys = {key::kToggleLabels, '1', '2', key::kBreak, 'x'};
+  startConsole(console, platform);
+  runWithEnding(console, [this] {
+    clearConsoleScreen(console);
+    enterAnswerLine(console);
+  });
+  EXPECT_EQ(row(24), "");
+  EXPECT_EQ(row(0), "12*Break*");
+  EXPECT_EQ(row(1), "Hit any key to return to system");
+  EXPECT_EQ(console.screen.cursorRow, 2);
+  EXPECT_EQ(console.screen.cursorColumn, 0);
+  EXPECT_EQ(platform.terminal.rfind("\x1b[25;1H\x1b[2K"),
+            platform.terminal.rfind("\x1b[25;1H"));  // the last visit blanks it
+}
+
+TEST_F(ScreenConditionsTest, TheKeyWaitRepaintsWithItsRowKept) {
+  platform.keys = {'1', key::kBreak, key::kScreenChanged, 'x'};
+  platform.resizes = {{8, 80}};
+  startConsole(console, platform);
+  runWithEnding(console, [this] {
+    clearConsoleScreen(console);
+    setCursor(console.screen, 20, 0);
+    enterAnswerLine(console);
+  });
+  // Drawn on the last two text rows, then moved up by the key's line end.
+  const std::string repaint = platform.terminal.substr(platform.terminal.rfind("\x1b[2J"));
+  EXPECT_NE(repaint.find("\x1b[6;1H1*Break*\x1b[7;1HHit any key"), std::string::npos);
+  EXPECT_EQ(row(4), "1*Break*");
+  EXPECT_EQ(row(5), "Hit any key to return to system");
+}
+
+TEST_F(ScreenConditionsTest, AnEndingWithTheEchoAloneMovesToAFreshRow) {
+  platform.stdoutConsole = false;
+  platform.keys = {'1', '2', key::kBreak};
+  startConsole(console, platform);
+  runWithEnding(console, [this] {
+    clearConsoleScreen(console);
+    enterAnswerLine(console);
+  });
+  EXPECT_EQ(row(0), "12");
+  EXPECT_EQ(console.screen.cursorRow, 1);
+  EXPECT_EQ(console.screen.cursorColumn, 0);
+  EXPECT_EQ(platform.output, "*Break*");
+}
+
+}  // namespace
+}  // namespace placegen
