@@ -38,6 +38,9 @@ FatalError fileFailure(FileStep step, int error) {
     case EROFS:
     case ETXTBSY:
     case EAGAIN:
+#if EWOULDBLOCK != EAGAIN  // a lock held elsewhere, where the two differ
+    case EWOULDBLOCK:
+#endif
     case EDEADLK:
       // A write-protected medium, or the file held or locked by another
       // process.

@@ -84,6 +84,7 @@ TEST_F(ListFileTest, OpeningFailures) {
       {EMFILE, FatalError::TooManyFiles},
       {ENFILE, FatalError::TooManyFiles},
       {EROFS, FatalError::PermissionDenied},
+      {EWOULDBLOCK, FatalError::PermissionDenied},  // held by another run
       {EIO, FatalError::DeviceIoError},
       {ENXIO, FatalError::DeviceUnavailable},
       {ENODEV, FatalError::DeviceUnavailable},
