@@ -2,10 +2,17 @@
 the file held by another run, memory running out. Faults are brought in by
 small preloaded shims (shims/), built here for each run of the tests."""
 
+import fcntl
 import os
+import pty
+import resource
+import select
 import shutil
+import struct
 import subprocess
 import tempfile
+import termios
+import time
 
 import harness
 from harness import lines, run_piped
@@ -31,8 +38,21 @@ def build_shim(name, folder):
     return target
 
 
-def preloaded(shim):
-    return {"LD_PRELOAD": shim}
+def preloaded(shim, **settings):
+    env = {"LD_PRELOAD": shim}
+    env.update(settings)
+    return env
+
+
+def built_with_asan():
+    """Whether the binary carries AddressSanitizer, whose own allocator a
+    preloaded one cannot replace."""
+    with open(harness.BINARY, "rb") as f:
+        return b"AddressSanitizer" in f.read()
+
+
+OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
+SEED = ["--clock", "12:34:56.53"]
 
 
 class ShimCase(harness.PipeCase):
@@ -94,6 +114,130 @@ class HeldFileTest(harness.PipeCase):
         self.assertEqual(first.returncode, 0)
         self.assertEqual(out, alone)
         self.assertEqual(self.folder.read(), final)
+
+
+class OutOfMemoryTest(ShimCase):
+    def setUp(self):
+        super().setUp()
+        if built_with_asan():
+            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+
+    def run_seeded(self, data, env=None):
+        result = subprocess.run([harness.BINARY] + SEED, input=data, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=self.folder.path, timeout=60,
+                                env=dict(os.environ, **(env or {})))
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result.stdout
+
+    def test_memory_running_out_mid_run_is_a_fatal_ending(self):
+        # 600 batches of three lines: the transcript gathered for standard
+        # output grows past 64 KiB while blocks of lines are written out.
+        answers = lines((batch(3) + [b"y"]) * 599 + batch(3) + [b"n"])
+        whole_run = self.run_seeded(answers)
+        whole_file = self.folder.read().split(b"\r\n")
+        limiter = self.shim("memory_limit")
+        endings = []
+        for limit in range(300_000, 800_001, 50_000):
+            with self.subTest(limit=limit):
+                self.folder.write(OLDER)
+                out = self.run_seeded(answers, preloaded(limiter, PLACEGEN_SHIM_HEAP=str(limit)))
+                self.assertTrue(out == whole_run or out.endswith(OUT_OF_MEMORY), out[-200:])
+                # The lines of every batch asked in full, no more, no less.
+                count = 3 * out.count(b"Derelict Number: ? 3")
+                content = self.folder.read()
+                if out != whole_run and count == 0:
+                    self.assertIn(content, (OLDER, b""))  # ended before the file was written
+                else:
+                    self.assertEqual(content, b"\r\n".join(whole_file[:count] + [b""]))
+                endings.append(count)
+        # Some limits end the run at its start, some in the middle (blocks
+        # written out and the last one by the ending), some not at all.
+        self.assertIn(0, endings)
+        self.assertTrue(any(512 < 64 * count < len(whole_file) * 64 for count in endings), endings)
+        self.assertIn(3 * 600, endings)
+
+
+class Pty:
+    """placegen on a pseudo-terminal of the given size."""
+
+    def __init__(self, folder, rows, columns, env=None, limit=None):
+        self.master, slave = pty.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        settings = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        settings.update(env or {})
+
+        def limited():
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        self.process = subprocess.Popen([harness.BINARY], stdin=slave, stdout=slave, stderr=slave,
+                                        cwd=folder.path, env=settings, start_new_session=True,
+                                        preexec_fn=limited)
+        os.close(slave)
+        self.shown = b""
+
+    def wait_for(self, text, timeout=20):
+        deadline = time.time() + timeout
+        while text not in self.shown:
+            if time.time() > deadline:
+                raise AssertionError("no %r; shown: %r" % (text, self.shown[-300:]))
+            if not self.read(0.1):
+                raise AssertionError("ended before %r; shown: %r" % (text, self.shown[-300:]))
+
+    def read(self, timeout):
+        """Takes what the program sent; False once it has gone."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return True
+        try:
+            got = os.read(self.master, 65536)
+        except OSError:
+            return False
+        self.shown += got
+        return bool(got)
+
+    def answer(self, prompt, text):
+        self.wait_for(prompt)
+        self.shown = b""
+        os.write(self.master, text + b"\r")
+
+    def status(self, timeout=20):
+        deadline = time.time() + timeout
+        while self.read(0.1) and time.time() < deadline:
+            pass
+        status = self.process.wait(timeout=max(1, deadline - time.time()))
+        os.close(self.master)
+        return status
+
+
+class ScreenMemoryTest(ShimCase):
+    def test_window_of_the_largest_size_runs_normally(self):
+        # 65535x65535 cells would be 4 GiB of screen; the limit of the
+        # address space (not under AddressSanitizer, which reserves more)
+        # would end the run out of memory if the screen took them.
+        limit = None if built_with_asan() else 1 << 30
+        term = Pty(self.folder, 65535, 65535, limit=limit)
+        for prompt, text in zip(harness.PROMPTS, batch(2)):
+            term.answer(prompt.encode(), text)
+        term.answer(harness.CLOSING.encode(), b"n")
+        self.assertEqual(term.status(), 0)
+        self.assertNotIn(b"Out of memory", term.shown)
+        self.assertEqual(self.folder.read().count(b"\r\n"), 2)
+
+    def test_screen_without_memory_is_reported_plainly(self):
+        if built_with_asan():
+            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+        self.folder.write(OLDER)
+        # A grid of 500x1000 cells asks for more than the largest request
+        # allowed; nothing else the run needs does.
+        term = Pty(self.folder, 500, 1000,
+                   env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="400000"))
+        term.wait_for(b"Hit any key to return to system")
+        self.assertTrue(term.shown.startswith(OUT_OF_MEMORY + b"\r\nHit any key"), term.shown)
+        time.sleep(0.3)  # past the pause before the key is waited for
+        os.write(term.master, b"x")
+        self.assertEqual(term.status(), 0)
+        self.assertEqual(self.folder.read(), OLDER)
 
 
 if __name__ == "__main__":
