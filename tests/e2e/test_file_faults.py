@@ -48,7 +48,9 @@ def built_with_asan():
     """Whether the binary carries AddressSanitizer, whose own allocator a
     preloaded one cannot replace."""
     with open(harness.BINARY, "rb") as f:
-        return b"AddressSanitizer" in f.read()
+        binary = f.read()
+    # Linked in (clang) or needed as a shared library (gcc).
+    return b"AddressSanitizer" in binary or b"libasan.so" in binary
 
 
 OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
