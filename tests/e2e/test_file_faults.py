@@ -15,14 +15,14 @@ import termios
 import time
 
 import harness
-from harness import lines, run_piped
+from harness import lines
 
 SHIMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shims")
 OLDER = b"older content\r\n" * 100
 REPORT_END = b" in module PLACEGEN at address "
-
-
-CLOCK = harness.faketime_prefix("12:34:56.53")
+OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
+# The same answers place the same objects.
+SEED = ["--clock", "12:34:56.53"]
 
 
 def batch(count, name=b"Junk0_fin2"):
@@ -44,6 +44,9 @@ def preloaded(shim, **settings):
     return env
 
 
+NO_SHIM_UNDER_ASAN = "AddressSanitizer build: a preloaded allocator cannot replace its own"
+
+
 def built_with_asan():
     """Whether the binary carries AddressSanitizer, whose own allocator a
     preloaded one cannot replace."""
@@ -53,12 +56,18 @@ def built_with_asan():
     return b"AddressSanitizer" in binary or b"libasan.so" in binary
 
 
-OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
-SEED = ["--clock", "12:34:56.53"]
+class SeededCase(harness.PipeCase):
+    def run_seeded(self, data, env=None):
+        """Standard output of a seeded run, which must end with status 0, silently."""
+        result = subprocess.run([harness.BINARY] + SEED, input=data, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=self.folder.path, timeout=60,
+                                env=dict(os.environ, **(env or {})))
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result.stdout
 
 
-class ShimCase(harness.PipeCase):
-    """Pipe runs with shims built once for the class."""
+class ShimCase(SeededCase):
+    """Runs with shims built once for the class."""
 
     @classmethod
     def setUpClass(cls):
@@ -81,7 +90,8 @@ class DeviceFaultTest(ShimCase):
                                               (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
             with self.subTest(count=count):
                 self.folder.write(OLDER)
-                out = self.run_answers(lines(batch(count) + [b"n"]), env=preloaded(self.shim("failing_cut")))
+                out = self.run_answers(lines(batch(count) + [b"n"]),
+                                       env=preloaded(self.shim("failing_cut")))
                 self.assertTrue(out.endswith(before_report + b"\r\nDevice I/O error" + REPORT_END +
                                              address + b"\r\n"), out[-200:])
                 self.assertEqual(self.folder.read(), OLDER)
@@ -94,14 +104,15 @@ class DeviceFaultTest(ShimCase):
         self.assertTrue(content.startswith(b"Derelict      Junk0_fin2,"))
 
 
-class HeldFileTest(harness.PipeCase):
+class HeldFileTest(SeededCase):
     def test_second_run_finds_the_file_held_and_writes_nothing(self):
         answers = lines(batch(9))
         # What the first run leaves when it runs alone.
-        alone = self.run_answers(answers + lines([b"n"]), prefix=CLOCK)
+        alone = self.run_seeded(answers + lines([b"n"]))
         final = self.folder.read()
-        first = subprocess.Popen(CLOCK + [harness.BINARY], stdin=subprocess.PIPE,
+        first = subprocess.Popen([harness.BINARY] + SEED, stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, cwd=self.folder.path)
+        self.addCleanup(first.kill)
         first.stdin.write(answers)
         first.stdin.flush()
         out = b""
@@ -122,21 +133,14 @@ class OutOfMemoryTest(ShimCase):
     def setUp(self):
         super().setUp()
         if built_with_asan():
-            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
-
-    def run_seeded(self, data, env=None):
-        result = subprocess.run([harness.BINARY] + SEED, input=data, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, cwd=self.folder.path, timeout=60,
-                                env=dict(os.environ, **(env or {})))
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        return result.stdout
+            self.skipTest(NO_SHIM_UNDER_ASAN)
 
     def test_memory_running_out_mid_run_is_a_fatal_ending(self):
         # 600 batches of three lines: the transcript gathered for standard
         # output grows past 64 KiB while blocks of lines are written out.
         answers = lines((batch(3) + [b"y"]) * 599 + batch(3) + [b"n"])
         whole_run = self.run_seeded(answers)
-        whole_file = self.folder.read().split(b"\r\n")
+        whole_lines = self.folder.read().split(b"\r\n")[:-1]
         limiter = self.shim("memory_limit")
         endings = []
         for limit in range(300_000, 800_001, 50_000):
@@ -144,19 +148,19 @@ class OutOfMemoryTest(ShimCase):
                 self.folder.write(OLDER)
                 out = self.run_seeded(answers, preloaded(limiter, PLACEGEN_SHIM_HEAP=str(limit)))
                 self.assertTrue(out == whole_run or out.endswith(OUT_OF_MEMORY), out[-200:])
-                # The lines of every batch asked in full, no more, no less.
+                # The lines of every batch asked in full, no more, no less;
+                # a run that ended before it opened the file left it alone.
                 count = 3 * out.count(b"Derelict Number: ? 3")
-                content = self.folder.read()
-                if out != whole_run and count == 0:
-                    self.assertIn(content, (OLDER, b""))  # ended before the file was written
-                else:
-                    self.assertEqual(content, b"\r\n".join(whole_file[:count] + [b""]))
-                endings.append(count)
+                expected = b"".join(line + b"\r\n" for line in whole_lines[:count])
+                self.assertIn(self.folder.read(), (expected, OLDER) if count == 0 else (expected,))
+                endings.append((count, len(expected)))
         # Some limits end the run at its start, some in the middle (blocks
         # written out and the last one by the ending), some not at all.
-        self.assertIn(0, endings)
-        self.assertTrue(any(512 < 64 * count < len(whole_file) * 64 for count in endings), endings)
-        self.assertIn(3 * 600, endings)
+        counts = [count for count, _ in endings]
+        self.assertIn(0, counts)
+        self.assertIn(len(whole_lines), counts)
+        self.assertTrue(any(0 < count < len(whole_lines) and size > 512 for count, size in endings),
+                        endings)
 
 
 class Pty:
@@ -203,6 +207,14 @@ class Pty:
         self.shown = b""
         os.write(self.master, text + b"\r")
 
+    def press_until_ended(self, key=b"x", timeout=20):
+        """Presses a key at the key wait until the run takes it: a key
+        pressed before the wait begins is discarded with the type-ahead."""
+        deadline = time.time() + timeout
+        while self.process.poll() is None and time.time() < deadline:
+            os.write(self.master, key)
+            self.read(0.5)
+
     def status(self, timeout=20):
         deadline = time.time() + timeout
         while self.read(0.1) and time.time() < deadline:
@@ -219,6 +231,7 @@ class ScreenMemoryTest(ShimCase):
         # would end the run out of memory if the screen took them.
         limit = None if built_with_asan() else 1 << 30
         term = Pty(self.folder, 65535, 65535, limit=limit)
+        self.addCleanup(term.process.kill)
         for prompt, text in zip(harness.PROMPTS, batch(2)):
             term.answer(prompt.encode(), text)
         term.answer(harness.CLOSING.encode(), b"n")
@@ -228,16 +241,16 @@ class ScreenMemoryTest(ShimCase):
 
     def test_screen_without_memory_is_reported_plainly(self):
         if built_with_asan():
-            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+            self.skipTest(NO_SHIM_UNDER_ASAN)
         self.folder.write(OLDER)
         # A grid of 500x1000 cells asks for more than the largest request
         # allowed; nothing else the run needs does.
         term = Pty(self.folder, 500, 1000,
                    env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="400000"))
+        self.addCleanup(term.process.kill)
         term.wait_for(b"Hit any key to return to system")
         self.assertTrue(term.shown.startswith(OUT_OF_MEMORY + b"\r\nHit any key"), term.shown)
-        time.sleep(0.3)  # past the pause before the key is waited for
-        os.write(term.master, b"x")
+        term.press_until_ended()
         self.assertEqual(term.status(), 0)
         self.assertEqual(self.folder.read(), OLDER)
 
