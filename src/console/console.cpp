@@ -1,6 +1,16 @@
 #include "console/console.h"
 
+#include <new>
+
 namespace placegen {
+
+namespace {
+
+// Enough for the largest buffer growth a report can need: the redirected
+// output's gathered bytes double past 64 KiB while the old ones are held.
+constexpr std::size_t kMemoryReserveSize = 256 * 1024;
+
+}  // namespace
 
 void startConsole(Console& console, Platform& platform) {
   console.platform = &platform;
@@ -8,7 +18,16 @@ void startConsole(Console& console, Platform& platform) {
   console.stdoutIsConsole = platform.stdoutIsConsole();
   console.hasScreen = platform.hasScreen();
   console.consoleAttached = console.stdinIsConsole && console.stdoutIsConsole;
-  if (console.hasScreen) startScreen(console.screen, platform);
+  try {
+    console.memoryReserve = std::make_unique_for_overwrite<char[]>(kMemoryReserveSize);
+    if (console.hasScreen) startScreen(console.screen, platform);
+  } catch (const std::bad_alloc&) {
+    // No grid to draw on: the report goes to the terminal as plain text.
+    console.memoryReserve.reset();
+    console.hasScreen = false;
+    console.stdoutIsConsole = false;
+    console.startedWithoutMemory = true;
+  }
 }
 
 void writeText(Console& console, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "console/screen.h"
@@ -30,9 +31,16 @@ struct Console {
   int lastInputByte = -1;
   std::array<EndingAction, 4> endingActions{};
   std::size_t endingActionCount = 0;
+  // Memory set aside at the start and given back when memory runs out, so
+  // that the report and the ending can still be written.
+  std::unique_ptr<char[]> memoryReserve;
+  // The start found no memory for the screen: the run ends at once.
+  bool startedWithoutMemory = false;
 };
 
 // Finds out once what the standard streams are and takes over the screen.
+// Without memory for the screen, text goes out plainly through standard
+// output and startedWithoutMemory is set.
 void startConsole(Console& console, Platform& platform);
 
 // Text at the cursor: on the screen, or to a redirected standard output.

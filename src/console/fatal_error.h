@@ -41,6 +41,8 @@ enum class FailureSite : std::uint32_t {
   CoordinateY = 0x1100'0050,
   CoordinateZ = 0x1100'0060,
   ReadAnswer = 0x2000'0010,
+  // Memory ran out, wherever the run asked for it.
+  MemoryAllocation = 0x3000'0010,
 };
 
 // Thrown by raiseFatalError and caught by the entry point, which reports the

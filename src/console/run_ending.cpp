@@ -4,6 +4,7 @@
 #include "console/run_ending.h"
 
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 #include "console/console.h"
@@ -25,15 +26,34 @@ std::string locationField(FailureSite site) {
   return buffer;
 }
 
+// Text of an ending that finds no memory left for it is cut short there; the
+// ending goes on, so the list file is still closed and the console given
+// back.
+template <typename Writing>
+void writeWhileMemoryLasts(Writing writing) {
+  try {
+    writing();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void writeFatalReport(Console& console, const FatalErrorRaised& raised) {
-  writeLineEnd(console);
-  writeText(console, fatalErrorMessage(raised.error));
-  writeText(console, " in ");
-  writeText(console, "module ");
-  writeText(console, kModuleName);
-  writeText(console, " at address ");
-  writeText(console, locationField(raised.site));
-  writeLineEnd(console);
+  writeWhileMemoryLasts([&] {
+    writeLineEnd(console);
+    writeText(console, fatalErrorMessage(raised.error));
+    writeText(console, " in ");
+    writeText(console, "module ");
+    writeText(console, kModuleName);
+    writeText(console, " at address ");
+    writeText(console, locationField(raised.site));
+    writeLineEnd(console);
+  });
+}
+
+// Memory ran out: what was set aside at the start makes room for the report.
+void reportOutOfMemory(Console& console) {
+  console.memoryReserve.reset();
+  writeFatalReport(console, {FatalError::OutOfMemory, FailureSite::MemoryAllocation});
 }
 
 // Runs every ending action once, in the order of registration. An action
@@ -71,9 +91,11 @@ bool waitsForKey(Ending ending) {
 
 void finishRun(Console& console, Ending ending) {
   ending = runEndingActions(console, ending);
-  if (waitsForKey(ending) && console.consoleAttached) waitForKeyToEnd(console);
+  if (waitsForKey(ending) && console.consoleAttached) {
+    writeWhileMemoryLasts([&] { waitForKeyToEnd(console); });
+  }
   flushConsole(console);
-  if (console.hasScreen) releaseScreen(console.screen);
+  if (console.hasScreen) writeWhileMemoryLasts([&] { releaseScreen(console.screen); });
   console.platform->restoreConsole();
 }
 
@@ -104,16 +126,22 @@ void registerEndingAction(Console& console, void (*action)(void*), void* context
 Ending runWithEnding(Console& console, const std::function<void()>& body) {
   Ending ending = Ending::Normal;
   try {
+    // A console that found no memory to start runs no body: the run is
+    // out of memory from its start.
+    if (console.startedWithoutMemory) throw std::bad_alloc();
     body();
   } catch (const FatalErrorRaised& raised) {
     writeFatalReport(console, raised);
     ending = Ending::Fatal;
   } catch (const BreakRequested&) {
     if (console.stdinIsConsole) console.platform->discardTypeAhead();
-    writeText(console, kBreakText);
+    writeWhileMemoryLasts([&] { writeText(console, kBreakText); });
     ending = Ending::Break;
   } catch (const TerminationRequested&) {
     ending = Ending::Termination;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(console);
+    ending = Ending::Fatal;
   }
   finishRun(console, ending);
   return ending;

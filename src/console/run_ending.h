@@ -34,7 +34,8 @@ void honourOutsideRequest(Platform& platform);
 void registerEndingAction(Console& console, void (*action)(void*), void* context);
 
 // Runs the program's body (the main loop) and then the ending that fits how
-// it left: normal end, break, fatal error or termination. Returns how the
+// it left: normal end, break, fatal error or termination. Memory running out
+// anywhere in the body is the fatal error Out of memory. Returns how the
 // body left (an ending action that fails does not change it).
 Ending runWithEnding(Console& console, const std::function<void()>& body);
 

@@ -13,6 +13,13 @@ namespace {
 constexpr int kLabelCount = 10;
 constexpr int kLabelWidth = 8;
 
+// The size the grid takes: at least a text row and the bottom row, at most
+// the most any real terminal shows (screen.h).
+ScreenSize shownSize(ScreenSize reported) {
+  return {std::clamp(reported.rows, 2, kShownRowsMax),
+          std::clamp(reported.columns, 1, kShownColumnsMax)};
+}
+
 unsigned char& cell(Screen& screen, int row, int column) {
   return screen.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.columns) +
                       static_cast<std::size_t>(column)];
@@ -107,9 +114,9 @@ void drawLabelLine(Screen& screen) {
 
 void startScreen(Screen& screen, Platform& platform) {
   screen.platform = &platform;
-  const ScreenSize size = platform.screenSize();
-  screen.rows = std::max(2, size.rows);
-  screen.columns = std::max(1, size.columns);
+  const ScreenSize size = shownSize(platform.screenSize());
+  screen.rows = size.rows;
+  screen.columns = size.columns;
   screen.cells.assign(
       static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns), ' ');
   screen.cursorRow = lastTextRow(screen);
@@ -183,9 +190,9 @@ void toggleLabelLine(Screen& screen) {
 
 bool refreshScreenSize(Screen& screen) {
   if (screen.platform == nullptr) return false;
-  const ScreenSize size = screen.platform->screenSize();
-  const int rows = std::max(2, size.rows);
-  const int columns = std::max(1, size.columns);
+  const ScreenSize size = shownSize(screen.platform->screenSize());
+  const int rows = size.rows;
+  const int columns = size.columns;
   if (rows == screen.rows && columns == screen.columns) return false;
   // The text moves up as far as the cursor's row needs to stay in the text
   // area; that counts as scrolling. The label line is drawn anew.

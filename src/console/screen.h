@@ -14,6 +14,15 @@
 
 namespace placegen {
 
+// The most rows and columns the grid takes from the size the terminal
+// reports: more than any display in use shows with a legible font (an 8K
+// panel in 4x8-pixel cells: 1920 columns, or 960 rows standing on its side),
+// so that a bogus report (65535x65535 would ask for 4 GiB) costs at most
+// 2 MB. A larger terminal is drawn in its top-left part, as consistently as
+// a smaller one: every wrap and scroll there is the program's own.
+inline constexpr int kShownRowsMax = 1000;
+inline constexpr int kShownColumnsMax = 2000;
+
 struct Screen {
   Platform* platform = nullptr;
   int rows = 25;

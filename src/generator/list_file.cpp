@@ -38,6 +38,9 @@ FatalError fileFailure(FileStep step, int error) {
     case EROFS:
     case ETXTBSY:
     case EAGAIN:
+#if EWOULDBLOCK != EAGAIN  // a lock held elsewhere, where the two differ
+    case EWOULDBLOCK:
+#endif
     case EDEADLK:
       // A write-protected medium, or the file held or locked by another
       // process.
@@ -77,6 +80,11 @@ void failOpening(FileStep step, int error) {
 }
 
 void writeOut(ListFile& file, FailureSite site) {
+  // The block is dropped before anything can fail: after a failed write-out
+  // nothing more is written, not even by the ending's close, so a failed cut
+  // leaves the older content as it was.
+  const std::size_t count = file.count;
+  file.count = 0;
   if (file.pendingCut) {
     file.pendingCut = false;
     const int error = file.platform->truncateFile(file.handle);
@@ -84,8 +92,6 @@ void writeOut(ListFile& file, FailureSite site) {
     if (error != 0 && error != EINVAL)
       raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
   }
-  const std::size_t count = file.count;
-  file.count = 0;
   if (count == 0) return;
   std::size_t stored = 0;
   const int error = file.platform->writeFile(file.handle, file.block.data(), count, stored);

@@ -1,17 +1,40 @@
 #include "platform/posix_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace placegen::posix {
 
+namespace {
+
+// The run holds the file alone while it is open, so that two runs in one
+// folder cannot mix their lines. A file held by another run is refused
+// (EWOULDBLOCK); a file system that keeps no locks (some network ones) is
+// written unlocked, as before.
+int lockForThisRun(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? errno : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int openExistingForWriting(const char* name, FileHandle& handle) {
   // O_NONBLOCK keeps a FIFO without a reader from hanging the run; it is
-  // switched off again at once.
+  // switched off again at once. The open changes no content: the file is cut
+  // at its first write-out, by then under the lock.
   const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;
+  const int lockError = lockForThisRun(fd);
+  if (lockError != 0) {
+    ::close(fd);
+    return lockError;
+  }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   handle = fd;

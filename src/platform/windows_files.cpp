@@ -18,9 +18,11 @@ HANDLE handleOf(FileHandle handle) {
 }  // namespace
 
 int openExistingForWriting(const char* name, FileHandle& handle) {
-  // Others may go on reading and writing the file, as under DOS sharing.
-  const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Others may go on reading the file, but none may write it while the run
+  // holds it: a second run in the folder finds it held (a sharing violation)
+  // instead of mixing its lines in.
+  const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return errnoFromWindowsError(GetLastError());
   // Kernel handles fit in 32 bits, also in a 64-bit process.
   handle = HandleToLong(file);

@@ -58,7 +58,9 @@ int MemoryPlatform::createFile(const char* name) {
 }
 
 int MemoryPlatform::truncateFile(FileHandle handle) {
-  files[handles_.at(handle)].content.clear();
+  MemoryFile& file = files[handles_.at(handle)];
+  if (file.truncateError != 0) return file.truncateError;
+  file.content.clear();
   return 0;
 }
 

@@ -21,6 +21,7 @@ struct MemoryFile {
   int failingWrite = 0;
   int writeError = 0;
   std::size_t storedOnFailure = 0;
+  int truncateError = 0;  // the cut fails with this and leaves the content
   int closeError = 0;
 };
 

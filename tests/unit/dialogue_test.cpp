@@ -2,10 +2,13 @@
 // what a redirected output receives, and how each ending closes the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/run_ending.h"
@@ -150,6 +153,25 @@ TEST_F(DialogueTest, FailingCloseAfterAFatalErrorGivesTwoReportsAndOneKeyWait) {
   EXPECT_EQ(row(4), "Device I/O error in module PLACEGEN at address 1000:0030");
   EXPECT_EQ(row(5), "");
   EXPECT_EQ(row(6), "Hit any key to return to system");
+}
+
+TEST_F(DialogueTest, MemoryRunningOutIsAFatalEndingThatClosesTheFile) {
+  std::vector<std::string> batch = kBatch;
+  batch.back() = "9";  // 576 bytes: one block written out, the rest by the close
+  answer(batch);
+  // Memory runs out at the closing question; the key wait then finds the
+  // keyboard gone.
+  platform.whenKeysRunOut = [failed = false]() mutable {
+    if (!std::exchange(failed, true)) throw std::bad_alloc();
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(row(8), "Add more derelicts (y/n)?");
+  EXPECT_EQ(row(9), "Out of memory in module PLACEGEN at address 3000:0010");
+  EXPECT_EQ(row(10), "");
+  EXPECT_EQ(row(11), "Hit any key to return to system");
+  const std::string lines = disk();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 9);
+  EXPECT_TRUE(platform.restored);
 }
 
 TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {

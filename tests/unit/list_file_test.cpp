@@ -84,6 +84,7 @@ TEST_F(ListFileTest, OpeningFailures) {
       {EMFILE, FatalError::TooManyFiles},
       {ENFILE, FatalError::TooManyFiles},
       {EROFS, FatalError::PermissionDenied},
+      {EWOULDBLOCK, FatalError::PermissionDenied},  // held by another run
       {EIO, FatalError::DeviceIoError},
       {ENXIO, FatalError::DeviceUnavailable},
       {ENODEV, FatalError::DeviceUnavailable},
@@ -151,6 +152,34 @@ TEST_F(ListFileTest, OtherWriteFailureDropsTheBlockAndLeavesTheFileOpen) {
   closeListFile(file);  // nothing more is written: the block's bytes were dropped
   EXPECT_EQ(disk(), "");
   EXPECT_FALSE(file.open);
+}
+
+TEST_F(ListFileTest, FailedCutLeavesTheOlderContentAsItWas) {
+  // The cut of the first write-out fails, whether the 513th byte or the
+  // close brings it: the report names the write-out, the block's bytes are
+  // dropped and the ending's close writes nothing over the older content.
+  const std::string older(1000, 'o');
+  const struct {
+    int linesBeforeClose;
+    FailureSite site;
+  } cases[] = {{9, FailureSite::WriteRecord}, {1, FailureSite::CloseListFile}};
+  for (const auto& c : cases) {
+    platform.files[kListFileName].content = older;
+    platform.files[kListFileName].truncateError = EIO;
+    openListFile(file, platform);
+    try {
+      writeLines(c.linesBeforeClose);
+      closeListFile(file);
+      ADD_FAILURE() << "no failure of the cut";
+    } catch (const FatalErrorRaised& raised) {
+      EXPECT_EQ(raised.error, FatalError::DeviceIoError);
+      EXPECT_EQ(raised.site, c.site);
+    }
+    closeListFile(file);  // the ending's close
+    EXPECT_FALSE(file.open);
+    EXPECT_EQ(disk(), older);
+    EXPECT_EQ(platform.writeOuts, 0u);
+  }
 }
 
 }  // namespace

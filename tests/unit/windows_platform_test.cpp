@@ -160,6 +160,18 @@ TEST_F(WindowsFilesTest, OpeningKeepsTheContentUntilTheCut) {
   EXPECT_EQ(content(), "new\r\n");  // bytes as given: no line end translation
 }
 
+TEST_F(WindowsFilesTest, SecondOpenIsRefusedWhileTheFirstHoldsTheFile) {
+  std::ofstream(name, std::ios::binary) << "old\r\n";
+  FileHandle first = -1;
+  ASSERT_EQ(platform.openExistingForWriting(name.c_str(), first), 0);
+  FileHandle second = -1;
+  EXPECT_EQ(platform.openExistingForWriting(name.c_str(), second), EAGAIN);
+  EXPECT_EQ(content(), "old\r\n");  // readers are let in
+  EXPECT_EQ(platform.closeFile(first), 0);
+  ASSERT_EQ(platform.openExistingForWriting(name.c_str(), second), 0);
+  EXPECT_EQ(platform.closeFile(second), 0);
+}
+
 TEST_F(WindowsFilesTest, CreatingLeavesAnExistingFileAlone) {
   std::ofstream(name, std::ios::binary) << "kept";
   EXPECT_EQ(platform.createFile(name.c_str()), 0);

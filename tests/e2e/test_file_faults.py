@@ -1,0 +1,259 @@
+"""derelout.txt under the rarer faults: a failing device, a run that finds
+the file held by another run, memory running out. Faults are brought in by
+small preloaded shims (shims/), built here for each run of the tests."""
+
+import fcntl
+import os
+import pty
+import resource
+import select
+import shutil
+import struct
+import subprocess
+import tempfile
+import termios
+import time
+
+import harness
+from harness import lines
+
+SHIMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shims")
+OLDER = b"older content\r\n" * 100
+REPORT_END = b" in module PLACEGEN at address "
+OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
+# The same answers place the same objects.
+SEED = ["--clock", "12:34:56.53"]
+
+
+def batch(count, name=b"Junk0_fin2"):
+    return [b"100", b"0", b"-50", b"20", b"5", b"20", name, str(count).encode()]
+
+
+def build_shim(name, folder):
+    """The shim shims/<name>.c as a shared object in folder. A machine
+    without a C compiler fails the test: the fault cannot be brought in."""
+    target = os.path.join(folder, name + ".so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-O1", "-o", target, os.path.join(SHIMS, name + ".c")],
+                   check=True)
+    return target
+
+
+def preloaded(shim, **settings):
+    env = {"LD_PRELOAD": shim}
+    env.update(settings)
+    return env
+
+
+NO_SHIM_UNDER_ASAN = "AddressSanitizer build: a preloaded allocator cannot replace its own"
+
+
+def built_with_asan():
+    """Whether the binary carries AddressSanitizer, whose own allocator a
+    preloaded one cannot replace."""
+    with open(harness.BINARY, "rb") as f:
+        binary = f.read()
+    # Linked in (clang) or needed as a shared library (gcc).
+    return b"AddressSanitizer" in binary or b"libasan.so" in binary
+
+
+class SeededCase(harness.PipeCase):
+    def run_seeded(self, data, env=None):
+        """Standard output of a seeded run, which must end with status 0, silently."""
+        result = subprocess.run([harness.BINARY] + SEED, input=data, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=self.folder.path, timeout=60,
+                                env=dict(os.environ, **(env or {})))
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result.stdout
+
+
+class ShimCase(SeededCase):
+    """Runs with shims built once for the class."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shims = tempfile.mkdtemp(prefix="placegen-shims-")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.shims, ignore_errors=True)
+
+    def shim(self, name):
+        target = os.path.join(self.shims, name + ".so")
+        return target if os.path.exists(target) else build_shim(name, self.shims)
+
+
+class DeviceFaultTest(ShimCase):
+    def test_failed_cut_leaves_the_older_file_as_it_was(self):
+        # The first write-out cuts the file: brought by the 513th byte (nine
+        # lines) it fails in the record, by the close (one line) at the close.
+        for count, before_report, address in ((9, b"Derelict Number: ? 9\r\n", b"1000:0020"),
+                                              (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
+            with self.subTest(count=count):
+                self.folder.write(OLDER)
+                out = self.run_answers(lines(batch(count) + [b"n"]),
+                                       env=preloaded(self.shim("failing_cut")))
+                self.assertTrue(out.endswith(before_report + b"\r\nDevice I/O error" + REPORT_END +
+                                             address + b"\r\n"), out[-200:])
+                self.assertEqual(self.folder.read(), OLDER)
+
+    def test_file_system_without_locks_is_written_unlocked(self):
+        out = self.run_answers(lines(batch(9) + [b"n"]), env=preloaded(self.shim("lockless")))
+        self.assertTrue(out.endswith(b"Add more derelicts (y/n)? n\r\n"), out[-200:])
+        content = self.folder.read()
+        self.assertEqual(content.count(b"\r\n"), 9)
+        self.assertTrue(content.startswith(b"Derelict      Junk0_fin2,"))
+
+
+class HeldFileTest(SeededCase):
+    def test_second_run_finds_the_file_held_and_writes_nothing(self):
+        answers = lines(batch(9))
+        # What the first run leaves when it runs alone.
+        alone = self.run_seeded(answers + lines([b"n"]))
+        final = self.folder.read()
+        first = subprocess.Popen([harness.BINARY] + SEED, stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, cwd=self.folder.path)
+        self.addCleanup(first.kill)
+        first.stdin.write(answers)
+        first.stdin.flush()
+        out = b""
+        while not out.endswith(b"Add more derelicts (y/n)? "):
+            out += os.read(first.stdout.fileno(), 4096)
+        # The first run waits at its question, its first block written out.
+        self.assertEqual(self.folder.read(), final[:512])
+        second = self.run_answers(lines(batch(3, b"second") + [b"n"]))
+        self.assertEqual(second, b"\r\nPermission denied" + REPORT_END + b"1000:0010\r\n")
+        self.assertEqual(self.folder.read(), final[:512])
+        out += first.communicate(b"n\r\n", timeout=10)[0]
+        self.assertEqual(first.returncode, 0)
+        self.assertEqual(out, alone)
+        self.assertEqual(self.folder.read(), final)
+
+
+class OutOfMemoryTest(ShimCase):
+    def setUp(self):
+        super().setUp()
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
+
+    def test_memory_running_out_mid_run_is_a_fatal_ending(self):
+        # 600 batches of three lines: the transcript gathered for standard
+        # output grows past 64 KiB while blocks of lines are written out.
+        answers = lines((batch(3) + [b"y"]) * 599 + batch(3) + [b"n"])
+        whole_run = self.run_seeded(answers)
+        whole_lines = self.folder.read().split(b"\r\n")[:-1]
+        limiter = self.shim("memory_limit")
+        endings = []
+        for limit in range(300_000, 800_001, 50_000):
+            with self.subTest(limit=limit):
+                self.folder.write(OLDER)
+                out = self.run_seeded(answers, preloaded(limiter, PLACEGEN_SHIM_HEAP=str(limit)))
+                self.assertTrue(out == whole_run or out.endswith(OUT_OF_MEMORY), out[-200:])
+                # The lines of every batch asked in full, no more, no less;
+                # a run that ended before it opened the file left it alone.
+                count = 3 * out.count(b"Derelict Number: ? 3")
+                expected = b"".join(line + b"\r\n" for line in whole_lines[:count])
+                self.assertIn(self.folder.read(), (expected, OLDER) if count == 0 else (expected,))
+                endings.append((count, len(expected)))
+        # Some limits end the run at its start, some in the middle (blocks
+        # written out and the last one by the ending), some not at all.
+        counts = [count for count, _ in endings]
+        self.assertIn(0, counts)
+        self.assertIn(len(whole_lines), counts)
+        self.assertTrue(any(0 < count < len(whole_lines) and size > 512 for count, size in endings),
+                        endings)
+
+
+class Pty:
+    """placegen on a pseudo-terminal of the given size."""
+
+    def __init__(self, folder, rows, columns, env=None, limit=None):
+        self.master, slave = pty.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        settings = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        settings.update(env or {})
+
+        def limited():
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        self.process = subprocess.Popen([harness.BINARY], stdin=slave, stdout=slave, stderr=slave,
+                                        cwd=folder.path, env=settings, start_new_session=True,
+                                        preexec_fn=limited)
+        os.close(slave)
+        self.shown = b""
+
+    def wait_for(self, text, timeout=20):
+        deadline = time.time() + timeout
+        while text not in self.shown:
+            if time.time() > deadline:
+                raise AssertionError("no %r; shown: %r" % (text, self.shown[-300:]))
+            if not self.read(0.1):
+                raise AssertionError("ended before %r; shown: %r" % (text, self.shown[-300:]))
+
+    def read(self, timeout):
+        """Takes what the program sent; False once it has gone."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return True
+        try:
+            got = os.read(self.master, 65536)
+        except OSError:
+            return False
+        self.shown += got
+        return bool(got)
+
+    def answer(self, prompt, text):
+        self.wait_for(prompt)
+        self.shown = b""
+        os.write(self.master, text + b"\r")
+
+    def press_until_ended(self, key=b"x", timeout=20):
+        """Presses a key at the key wait until the run takes it: a key
+        pressed before the wait begins is discarded with the type-ahead."""
+        deadline = time.time() + timeout
+        while self.process.poll() is None and time.time() < deadline:
+            os.write(self.master, key)
+            self.read(0.5)
+
+    def status(self, timeout=20):
+        deadline = time.time() + timeout
+        while self.read(0.1) and time.time() < deadline:
+            pass
+        status = self.process.wait(timeout=max(1, deadline - time.time()))
+        os.close(self.master)
+        return status
+
+
+class ScreenMemoryTest(ShimCase):
+    def test_window_of_the_largest_size_runs_normally(self):
+        # 65535x65535 cells would be 4 GiB of screen; the limit of the
+        # address space (not under AddressSanitizer, which reserves more)
+        # would end the run out of memory if the screen took them.
+        limit = None if built_with_asan() else 1 << 30
+        term = Pty(self.folder, 65535, 65535, limit=limit)
+        self.addCleanup(term.process.kill)
+        for prompt, text in zip(harness.PROMPTS, batch(2)):
+            term.answer(prompt.encode(), text)
+        term.answer(harness.CLOSING.encode(), b"n")
+        self.assertEqual(term.status(), 0)
+        self.assertNotIn(b"Out of memory", term.shown)
+        self.assertEqual(self.folder.read().count(b"\r\n"), 2)
+
+    def test_screen_without_memory_is_reported_plainly(self):
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
+        self.folder.write(OLDER)
+        # A grid of 500x1000 cells asks for more than the largest request
+        # allowed; nothing else the run needs does.
+        term = Pty(self.folder, 500, 1000,
+                   env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="400000"))
+        self.addCleanup(term.process.kill)
+        term.wait_for(b"Hit any key to return to system")
+        self.assertTrue(term.shown.startswith(OUT_OF_MEMORY + b"\r\nHit any key"), term.shown)
+        term.press_until_ended()
+        self.assertEqual(term.status(), 0)
+        self.assertEqual(self.folder.read(), OLDER)
+
+
+if __name__ == "__main__":
+    harness.main()

@@ -1,0 +1,68 @@
+// The list file's calls on POSIX: the run holds its file alone while it is
+// open, whether an ordinary file or a FIFO that a reader drains.
+#include "platform/posix_files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace placegen {
+namespace {
+
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  char folder[32] = "/tmp/placegen-files-XXXXXX";
+  std::string name;
+  void SetUp() override {
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    name = std::string(folder) + "/derelout.txt";
+  }
+  void TearDown() override {
+    ::unlink(name.c_str());
+    ::rmdir(folder);
+  }
+  std::string content() {
+    std::string text(64, '\0');
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    const ssize_t got = ::read(fd, text.data(), text.size());
+    ::close(fd);
+    text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+    return text;
+  }
+};
+
+TEST_F(PosixFilesTest, SecondOpenIsRefusedWhileTheFirstHoldsTheFile) {
+  ASSERT_EQ(posix::createFile(name.c_str()), 0);
+  const int writer = ::open(name.c_str(), O_WRONLY);
+  ASSERT_EQ(::write(writer, "old\r\n", 5), 5);
+  ::close(writer);
+  FileHandle first = -1;
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), first), 0);
+  FileHandle second = -1;
+  EXPECT_EQ(posix::openExistingForWriting(name.c_str(), second), EWOULDBLOCK);
+  EXPECT_EQ(second, -1);
+  EXPECT_EQ(content(), "old\r\n");
+  EXPECT_EQ(posix::closeFile(first), 0);
+  // Closing gives the file up.
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), second), 0);
+  EXPECT_EQ(posix::closeFile(second), 0);
+}
+
+TEST_F(PosixFilesTest, FifoIsHeldLikeAFile) {
+  ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+  const int reader = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FileHandle first = -1;
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), first), 0);
+  FileHandle second = -1;
+  EXPECT_EQ(posix::openExistingForWriting(name.c_str(), second), EWOULDBLOCK);
+  EXPECT_EQ(posix::closeFile(first), 0);
+  ::close(reader);
+}
+
+}  // namespace
+}  // namespace placegen
