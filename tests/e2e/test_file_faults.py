@@ -249,7 +249,10 @@ class ScreenMemoryTest(ShimCase):
                    env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="400000"))
         self.addCleanup(term.process.kill)
         term.wait_for(b"Hit any key to return to system")
-        self.assertTrue(term.shown.startswith(OUT_OF_MEMORY + b"\r\nHit any key"), term.shown)
+        # Default attributes and the keypad mode go out first, as at every start.
+        start_modes = b"\x1b[0m\x1b="
+        self.assertTrue(term.shown.startswith(start_modes + OUT_OF_MEMORY + b"\r\nHit any key"),
+                        term.shown)
         term.press_until_ended()
         self.assertEqual(term.status(), 0)
         self.assertEqual(self.folder.read(), OLDER)

@@ -70,9 +70,10 @@ TEST_F(ScreenSizeTest, RealSizeAfterAHugeReportDrawsAsFromTheStart) {
   refreshScreenSize(screen);
   drawQuestion();
   platform.size = {25, 80};
-  refreshScreenSize(screen);
+  EXPECT_TRUE(refreshScreenSize(screen));
   expectSize(25, 80);
-  // The resize itself sets the scrolling region for 25 rows again.
+  // The repaint after the resize sets the scrolling region for 25 rows again.
+  repaintScreen(screen);
   flushScreen(screen);
   EXPECT_NE(platform.terminal.find(scrollRegionTo(24)), std::string::npos);
   EXPECT_EQ(drawQuestion(), atRealSize);
