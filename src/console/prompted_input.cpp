@@ -63,8 +63,8 @@ KeyCode nextKey(Console& console) {
 }
 
 void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) {
-  if (!console.hasScreen || insertMode == shownInsertMode) return;
-  flushScreen(console.screen);
+  if (!(console.hasScreen || console.hasLineDisplay) || insertMode == shownInsertMode) return;
+  flushConsole(console);
   console.platform->setCursorShape(insertMode ? CursorShape::HalfBlock : CursorShape::Normal);
   shownInsertMode = insertMode;
 }
@@ -73,6 +73,7 @@ void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) 
 // answer first, so "*Break*" or the report follows the typed text.
 void leaveAtEnd(Console& console, const AnswerPlace& place, const AnswerLine& line) {
   if (console.hasScreen) moveCursorTo(console.screen, place, line.text.size());
+  if (console.hasLineDisplay) moveEchoToEnd(console.lines);
 }
 
 template <typename Reading>
@@ -108,6 +109,10 @@ std::string enterAnswerLine(Console& console) {
     place = {console.screen.cursorRow, console.screen.cursorColumn, console.screen.scrolls};
     console.platform->setCursorShape(CursorShape::Normal);
   }
+  if (console.hasLineDisplay) {
+    startAnswerEcho(console.lines);
+    console.platform->setCursorShape(CursorShape::Normal);
+  }
   for (;;) {
     // Whoever drives us through pipes sees everything before we wait.
     flushConsole(console);
@@ -130,6 +135,10 @@ std::string enterAnswerLine(Console& console) {
       redrawAnswer(console.screen, place, line, effect.firstChanged, shownLength);
       followInsertMode(console, line.insertMode, shownInsertMode);
     }
+    if (console.hasLineDisplay) {
+      echoAnswer(console.lines, line, effect.firstChanged);
+      followInsertMode(console, line.insertMode, shownInsertMode);
+    }
     if (effect.outcome == KeyOutcome::Break) {
       leaveAtEnd(console, place, line);
       breakRun();
@@ -139,6 +148,7 @@ std::string enterAnswerLine(Console& console) {
   // The line end goes below the row the cursor stands on. A redirected
   // output gets the whole answer before its line end; the screen's cursor
   // moves to a new row as well.
+  if (console.hasLineDisplay) finishAnswerEcho(console.lines);
   if (!console.stdoutIsConsole) {
     console.platform->writeOutput(line.text);
     if (console.hasScreen) putLineEnd(console.screen);

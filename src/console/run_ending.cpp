@@ -74,6 +74,7 @@ void finishRun(Console& console, Ending ending) {
   if (waitsForKey(ending) && console.consoleAttached) waitForKeyToEnd(console);
   flushConsole(console);
   if (console.hasScreen) releaseScreen(console.screen);
+  if (console.hasLineDisplay) releaseLineDisplay(console.lines);
   console.platform->restoreConsole();
 }
 

@@ -36,6 +36,11 @@ inline constexpr int kErrorDiskNotReady = 0x10001;    // no medium in the drive
 inline constexpr int kErrorDeviceFault = 0x10002;     // the device reports a write fault
 inline constexpr int kErrorDiskMediaError = 0x10003;  // the drive cannot identify the medium
 
+// What the terminal takes: control sequences that place the cursor anywhere
+// (VT/xterm terminals, the Windows console), or, on a dumb one, nothing but
+// text, CR, LF, BS and the bell.
+enum class TerminalKind { Addressable, Dumb };
+
 // Cursor shapes the answer line uses.
 enum class CursorShape { Normal, HalfBlock, Default };
 
@@ -48,6 +53,9 @@ class Platform {
   virtual bool stdoutIsConsole() const = 0;
   // Whether there is a terminal to show anything on (either stream is one).
   virtual bool hasScreen() const = 0;
+  // A redirected standard output is a pipe: its reader (cat, tee) most
+  // likely shows it on the same terminal, a file never does.
+  virtual bool stdoutIsPipe() const = 0;
 
   // Redirected standard input: the next byte, or -1 at its end.
   virtual int readInputByte() = 0;
@@ -58,6 +66,7 @@ class Platform {
   // The terminal: control sequences and text, sent as given.
   virtual void writeTerminal(std::string_view bytes) = 0;
   virtual ScreenSize screenSize() = 0;
+  virtual TerminalKind terminalKind() const = 0;
   // Whether the terminal shows UTF-8 (else only ASCII is shown as it is).
   virtual bool terminalUsesUtf8() const = 0;
   // Blocks for the next key, decoded; key::kEndOfInput if the terminal is gone.
