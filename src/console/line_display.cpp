@@ -69,14 +69,17 @@ void moveEchoTo(LineDisplay& display, std::size_t target) {
   }
   if (target == display.cursor && !display.wrapPending) return;
   const EchoCell to = cellOf(display, target);
-  EchoCell from = cellOf(display, display.cursor);
-  if (display.wrapPending) from = cellOf(display, display.cursor - 1);
+  EchoCell from = cellOf(display, display.wrapPending ? display.cursor - 1 : display.cursor);
+  // CR also ends the terminal's wait to wrap, which would send the next
+  // byte to the row below.
+  if (display.wrapPending || to.row > from.row) {
+    display.pending += '\r';
+    from.column = 0;
+  }
   if (to.row < from.row) {
     appendMove(display.pending, from.row - to.row, sequence::kCursorUpFinal);
-  } else if (to.row > from.row) {
-    display.pending += '\r';
+  } else {
     display.pending.append(to.row - from.row, '\n');
-    from.column = 0;
   }
   if (to.column > from.column) {
     appendMove(display.pending, to.column - from.column, sequence::kCursorForwardFinal);
@@ -154,7 +157,7 @@ void finishAnswerEcho(LineDisplay& display) {
     display.rowLength = display.answerStart;
     return;
   }
-  if (!display.wrapPending) moveEchoToEnd(display);
+  moveEchoToEnd(display);
   if (!display.showsOutput) {
     display.pending += kLineEnd;
     display.rowLength = 0;
