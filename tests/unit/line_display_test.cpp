@@ -17,6 +17,7 @@ namespace {
 
 struct EchoCase {
   const char* name;
+  TerminalKind kind;
   bool stdoutPipe;
   int columns;
   std::vector<KeyCode> keys;  // Enter ends them
@@ -38,24 +39,31 @@ std::vector<KeyCode> operator+(std::vector<KeyCode> keys, const std::vector<KeyC
 // the answer starts in column 0 and the echo ends its own row.
 std::vector<EchoCase> echoCases() {
   return {
-      {"pipe: typed, then back for the copy", true, 80, typed("abc"), "abc\x1b[3D"},
-      {"file: typed, then its own line end", false, 80, typed("abc"), "abc\r\n"},
-      {"pipe: backspace in the middle", true, 80,
+      {"pipe: typed, then back for the copy", TerminalKind::Addressable, true, 80, typed("abc"),
+       "abc\x1b[3D"},
+      {"file: typed, then its own line end", TerminalKind::Addressable, false, 80, typed("abc"),
+       "abc\r\n"},
+      {"pipe: backspace in the middle", TerminalKind::Addressable, true, 80,
        typed("abc") + std::vector<KeyCode>{key::kLeft, key::kBackspace},
        "abc\x1b[1D\x1b[1D"
        "c \x1b[2D\x1b[1D"},
       // Width 10: "Q? " and 7 bytes fill the first row, the rest wraps; the
       // cursor moves on to the next row at once, as on the grid.
-      {"pipe: insert at Home in a wrapped line", true, 10,
+      {"pipe: insert at Home in a wrapped line", TerminalKind::Addressable, true, 10,
        typed("abcdefghi") + std::vector<KeyCode>{key::kHome, key::kInsert, 'X'},
        "abcdefg\r\nhi\x1b[1A\x1b[1C"
        "Xabcdefghi\x1b[1A\x1b[1C\x1b[1D"},
-      {"pipe: backspace across the wrap", true, 10,
+      {"pipe: backspace across the wrap", TerminalKind::Addressable, true, 10,
        typed("abcdefgh") + std::vector<KeyCode>{key::kBackspace, key::kBackspace},
        "abcdefg\r\nh\x1b[1D \x1b[1D\x1b[1A\x1b[9C \r\x1b[9C\x1b[6D"},
       // Past the last column the cursor moves on to the next row, and the
       // line end goes below that one, as on the grid.
-      {"file: a full row ends below it", false, 10, typed("0123456789"), "0123456789\r\n\r\n"},
+      {"file: a full row ends below it", TerminalKind::Addressable, false, 10, typed("0123456789"),
+       "0123456789\r\n\r\n"},
+      // Back by BS, forward by writing the passed bytes again.
+      {"dumb pipe: Backspace in the middle, Home, End", TerminalKind::Dumb, true, 80,
+       typed("abc") + std::vector<KeyCode>{key::kLeft, key::kBackspace, key::kHome, key::kEnd},
+       "abc\b\bc \b\b\bac\b\b"},
   };
 }
 
@@ -64,6 +72,7 @@ TEST(LineDisplayTest, EchoWhileOutputIsRedirected) {
     SCOPED_TRACE(c.name);
     MemoryPlatform platform;
     platform.stdoutConsole = false;
+    platform.kind = c.kind;
     platform.stdoutPipe = c.stdoutPipe;
     platform.size = {25, c.columns};
     for (const KeyCode k : c.keys) platform.keys.push_back(k);
@@ -98,6 +107,18 @@ TEST(LineDisplayTest, DumbTerminalGetsPlainTextOnly) {
             "Derelict Number: ? 1\r\nAdd more derelicts (y/n)? nx\b \b\b \bn\r\n");
   EXPECT_EQ(platform.files[kListFileName].content,
             "Derelict      Junk0_panel, 90.4 ,-4.6 ,-48.3 ,-159.4 ,-73 ,0\r\n");
+}
+
+// Output in a file, the break key: "*Break*" goes to the file, and the
+// echo's row is ended so that the shell does not go on after the typing.
+TEST(LineDisplayTest, EndingLeavesTheEchoRow) {
+  MemoryPlatform platform;
+  platform.stdoutConsole = false;
+  platform.type("12\x03");
+  ProgramRun run;
+  runProgram(platform, run);
+  EXPECT_EQ(platform.terminal, "12\r\n");
+  EXPECT_EQ(platform.output, "Center X: ? *Break*");
 }
 
 }  // namespace
