@@ -41,9 +41,7 @@ class NullPlatform final : public placegen::Platform {
   void flushOutput() override {}
   void writeTerminal(std::string_view) override {}
   ScreenSize screenSize() override { return {25, 80}; }
-  placegen::TerminalKind terminalKind() const override {
-    return placegen::TerminalKind::Addressable;
-  }
+  placegen::TerminalKind terminalKind() const override { return placegen::TerminalKind::Vt; }
   bool terminalUsesUtf8() const override { return false; }
   KeyCode readKey() override { return placegen::key::kEndOfInput; }
   bool keyWaiting() override { return false; }

@@ -7,11 +7,12 @@ void startConsole(Console& console, Platform& platform) {
   console.stdinIsConsole = platform.stdinIsConsole();
   console.stdoutIsConsole = platform.stdoutIsConsole();
   console.consoleAttached = console.stdinIsConsole && console.stdoutIsConsole;
-  // Prompts that reach the terminal through a pipe's reader stand wherever
+  // Prompts that reach a terminal through a pipe's reader stand wherever
   // its cursor is, so the echo cannot be placed on a grid either.
+  const TerminalKind kind = platform.terminalKind();
   const bool echoOnly = console.stdinIsConsole && !console.stdoutIsConsole;
-  console.hasLineDisplay =
-      platform.hasScreen() && (platform.terminalKind() == TerminalKind::Dumb || echoOnly);
+  console.hasLineDisplay = platform.hasScreen() &&
+                           (kind == TerminalKind::Dumb || (kind == TerminalKind::Vt && echoOnly));
   console.hasScreen = platform.hasScreen() && !console.hasLineDisplay;
   if (console.hasScreen) startScreen(console.screen, platform);
   if (console.hasLineDisplay) startLineDisplay(console.lines, platform, console.stdoutIsConsole);

@@ -38,8 +38,8 @@ void writeEcho(LineDisplay& display, std::string_view bytes) {
   for (const char c : bytes) {
     appendShownByte(display, static_cast<unsigned char>(c));
     // The terminal holds its cursor on the last column until the next byte.
-    display.wrapPending =
-        !display.dumb && cellOf(display, display.cursor).column + 1 == std::size_t(display.columns);
+    display.wrapPending = !display.dumb && cellOf(display, display.cursor).column + 1 ==
+                                               static_cast<std::size_t>(display.columns);
     ++display.cursor;
   }
 }

@@ -36,10 +36,17 @@ inline constexpr int kErrorDiskNotReady = 0x10001;    // no medium in the drive
 inline constexpr int kErrorDeviceFault = 0x10002;     // the device reports a write fault
 inline constexpr int kErrorDiskMediaError = 0x10003;  // the drive cannot identify the medium
 
-// What the terminal takes: control sequences that place the cursor anywhere
-// (VT/xterm terminals, the Windows console), or, on a dumb one, nothing but
-// text, CR, LF, BS and the bell.
-enum class TerminalKind { Addressable, Dumb };
+// What the terminal takes.
+enum class TerminalKind {
+  // VT/xterm control sequences, absolute and relative; at the last column
+  // the terminal waits for the next byte before it wraps.
+  Vt,
+  // The Windows console, through the console writer: it wraps at once, and
+  // while standard output is redirected the echo keeps to the grid.
+  WindowsConsole,
+  // Nothing but text, CR, LF, BS and the bell (TERM dumb or unset).
+  Dumb,
+};
 
 // Cursor shapes the answer line uses.
 enum class CursorShape { Normal, HalfBlock, Default };

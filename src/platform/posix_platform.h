@@ -30,7 +30,7 @@ class PosixPlatform final : public Platform {
   void writeTerminal(std::string_view bytes) override;
   ScreenSize screenSize() override;
   TerminalKind terminalKind() const override {
-    return dumb_ ? TerminalKind::Dumb : TerminalKind::Addressable;
+    return dumb_ ? TerminalKind::Dumb : TerminalKind::Vt;
   }
   bool terminalUsesUtf8() const override { return utf8_; }
   KeyCode readKey() override;

@@ -185,17 +185,6 @@ void ConsoleWriter::doSequence(unsigned char final) {
       placeCursor(terminal_, info, 0, 0);
       break;
     }
-    case sequence::kCursorUpFinal:
-    case sequence::kCursorForwardFinal:
-    case sequence::kCursorBackFinal: {
-      const int row = info.dwCursorPosition.Y - info.srWindow.Top;
-      const int column = info.dwCursorPosition.X - info.srWindow.Left;
-      const int count = std::max(first, 1);
-      if (final == sequence::kCursorUpFinal) placeCursor(terminal_, info, row - count, column);
-      if (final == sequence::kCursorForwardFinal) placeCursor(terminal_, info, row, column + count);
-      if (final == sequence::kCursorBackFinal) placeCursor(terminal_, info, row, column - count);
-      break;
-    }
     default:
       break;  // nothing else is sent
   }

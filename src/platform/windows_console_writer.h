@@ -22,7 +22,6 @@ ScreenSize consoleWindowSize(HANDLE terminal);
 //   ESC [ 2 J               blank the window     ESC [ 2 K   blank the cursor's row
 //   ESC [ top ; bottom r    the scrolling region (ESC [ r: none); homes the cursor
 //   ESC 7, ESC 8            save and restore the cursor position
-//   ESC [ n A, C, D         the cursor n rows up, n columns right or left
 //   LF                      a row down; on the region's bottom row the region scrolls up
 //   BEL                     the bell
 //   CR, UTF-8 text          written with WriteConsoleW

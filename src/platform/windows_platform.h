@@ -33,8 +33,7 @@ class WindowsPlatform final : public Platform {
 
   void writeTerminal(std::string_view bytes) override;
   ScreenSize screenSize() override;
-  // The console writer places the cursor anywhere.
-  TerminalKind terminalKind() const override { return TerminalKind::Addressable; }
+  TerminalKind terminalKind() const override { return TerminalKind::WindowsConsole; }
   // The screen's UTF-8 glyphs are turned into UTF-16 here.
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;

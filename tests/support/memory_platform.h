@@ -29,7 +29,7 @@ class MemoryPlatform : public Platform {
   bool stdinConsole = true;
   bool stdoutConsole = true;
   bool stdoutPipe = false;  // a redirected standard output is a pipe
-  TerminalKind kind = TerminalKind::Addressable;
+  TerminalKind kind = TerminalKind::Vt;
   ScreenSize size{25, 80};
   std::deque<KeyCode> keys;  // for a console standard input
   std::string input;         // for a redirected one

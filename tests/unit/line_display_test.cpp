@@ -39,26 +39,25 @@ std::vector<KeyCode> operator+(std::vector<KeyCode> keys, const std::vector<KeyC
 // the answer starts in column 0 and the echo ends its own row.
 std::vector<EchoCase> echoCases() {
   return {
-      {"pipe: typed, then back for the copy", TerminalKind::Addressable, true, 80, typed("abc"),
+      {"pipe: typed, then back for the copy", TerminalKind::Vt, true, 80, typed("abc"),
        "abc\x1b[3D"},
-      {"file: typed, then its own line end", TerminalKind::Addressable, false, 80, typed("abc"),
-       "abc\r\n"},
-      {"pipe: backspace in the middle", TerminalKind::Addressable, true, 80,
+      {"file: typed, then its own line end", TerminalKind::Vt, false, 80, typed("abc"), "abc\r\n"},
+      {"pipe: backspace in the middle", TerminalKind::Vt, true, 80,
        typed("abc") + std::vector<KeyCode>{key::kLeft, key::kBackspace},
        "abc\x1b[1D\x1b[1D"
        "c \x1b[2D\x1b[1D"},
       // Width 10: "Q? " and 7 bytes fill the first row, the rest wraps; the
       // cursor moves on to the next row at once, as on the grid.
-      {"pipe: insert at Home in a wrapped line", TerminalKind::Addressable, true, 10,
+      {"pipe: insert at Home in a wrapped line", TerminalKind::Vt, true, 10,
        typed("abcdefghi") + std::vector<KeyCode>{key::kHome, key::kInsert, 'X'},
        "abcdefg\r\nhi\x1b[1A\x1b[1C"
        "Xabcdefghi\x1b[1A\x1b[1C\x1b[1D"},
-      {"pipe: backspace across the wrap", TerminalKind::Addressable, true, 10,
+      {"pipe: backspace across the wrap", TerminalKind::Vt, true, 10,
        typed("abcdefgh") + std::vector<KeyCode>{key::kBackspace, key::kBackspace},
        "abcdefg\r\nh\x1b[1D \x1b[1D\x1b[1A\x1b[9C \r\x1b[9C\x1b[6D"},
       // Past the last column the cursor moves on to the next row, and the
       // line end goes below that one, as on the grid.
-      {"file: a full row ends below it", TerminalKind::Addressable, false, 10, typed("0123456789"),
+      {"file: a full row ends below it", TerminalKind::Vt, false, 10, typed("0123456789"),
        "0123456789\r\n\r\n"},
       // Back by BS, forward by writing the passed bytes again.
       {"dumb pipe: Backspace in the middle, Home, End", TerminalKind::Dumb, true, 80,
