@@ -64,7 +64,8 @@ KeyCode nextKey(Console& console) {
 
 void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) {
   if (!(console.hasScreen || console.hasLineDisplay) || insertMode == shownInsertMode) return;
-  flushConsole(console);
+  if (console.hasScreen) flushScreen(console.screen);
+  if (console.hasLineDisplay) flushLineDisplay(console.lines);
   console.platform->setCursorShape(insertMode ? CursorShape::HalfBlock : CursorShape::Normal);
   shownInsertMode = insertMode;
 }
