@@ -4,7 +4,7 @@ reader while the echo edits at the cursor; with TERM dumb or unset not one
 control sequence reaches the terminal. Both leave each prompt with its
 answer on its own row and the terminal as it was found."""
 
-import os
+import time
 
 import harness
 
@@ -103,6 +103,16 @@ class DumbTerminalTest(harness.TerminalCase):
         session.wait_raw()
         return session
 
+    def captured(self, last, timeout=10):
+        """The pane's output as captured, once it ends in last (the capture's
+        reader may still be behind when the program has ended)."""
+        deadline = time.time() + timeout
+        while True:
+            captured = harness.slurp(self.folder.file(".captured"), "rb")
+            if captured.endswith(last) or time.time() > deadline:
+                return captured
+            time.sleep(0.05)
+
     def check_plain(self, term):
         session = self.start_dumb(term)
         answers = BATCH[:6] + ["RANDOMx", "1", "n"]
@@ -120,7 +130,7 @@ class DumbTerminalTest(harness.TerminalCase):
                                     harness.batch(BATCH, "n")])
         self.assertEqual(rows[9], "")
         self.assertEqual(session.cursor(), (0, 9))
-        captured = harness.slurp(self.folder.file(".captured"), "rb")
+        captured = self.captured(b"(y/n)? n\r\n")
         self.assertNotIn(b"\x1b", captured)
         self.assertIn(b"Derelict Type: ? RANDOMx\b \b\r\nDerelict Number: ? ", captured)
         self.assertTrue(captured.startswith(b"Center X: ? 100\r\nCenter Y: ? "), captured)
