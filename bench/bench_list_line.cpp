@@ -35,11 +35,13 @@ class NullPlatform final : public placegen::Platform {
   bool stdinIsConsole() const override { return false; }
   bool stdoutIsConsole() const override { return false; }
   bool hasScreen() const override { return false; }
+  bool stdoutIsPipe() const override { return false; }
   int readInputByte() override { return placegen::key::kEndOfInput; }
   void writeOutput(std::string_view) override {}
   void flushOutput() override {}
   void writeTerminal(std::string_view) override {}
   ScreenSize screenSize() override { return {25, 80}; }
+  placegen::TerminalKind terminalKind() const override { return placegen::TerminalKind::Vt; }
   bool terminalUsesUtf8() const override { return false; }
   KeyCode readKey() override { return placegen::key::kEndOfInput; }
   bool keyWaiting() override { return false; }

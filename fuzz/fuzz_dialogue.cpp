@@ -6,7 +6,9 @@
 //              4 an older, longer derelout.txt  8 that file read-only
 //             16 derelout.txt is a folder      32 opening fails (error from byte 3)
 //             64 a write-out fails             128 closing the file fails
-//   byte 1   screen rows (0 to 39: sizes the screen must cope with)
+//   byte 1   screen rows (0 to 39: sizes the screen must cope with), and the
+//            terminal from its quotient by 40, modulo 3: 0 a VT one, 1 a dumb
+//            one, 2 a VT one with a redirected standard output that is a pipe
 //   byte 2   screen columns (0 to 129)
 //   byte 3   the clock's seconds and hundredths, and which failure
 //   rest     redirected standard input, or the bytes the terminal sends for
@@ -19,7 +21,8 @@
 //              kControl other    kControl itself as a byte
 //
 // The run must end without a crash, a leak or a hang; it must give the
-// console back; the screen's cursor must stay on the screen; and after a
+// console back; the screen's cursor must stay on the screen; a dumb
+// terminal must get no ESC; and after a
 // normal end derelout.txt holds only whole lines, each starting
 // "Derelict      ". A run that writes too much ends with "Disk full" (the
 // memory file is kept small), so that every input ends quickly.
@@ -179,6 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.stdinConsole = (setUp & 1) == 0;
   platform.stdoutConsole = (setUp & 2) == 0;
   platform.size = {data[1] % kRowsSpan, data[2] % kColumnsSpan};
+  const int terminal = data[1] / kRowsSpan % 3;
+  platform.kind = terminal == 1 ? placegen::TerminalKind::Dumb : placegen::TerminalKind::Vt;
+  platform.stdoutPipe = terminal == 2;
   platform.clock = {12, 34, data[3] % 60, data[3] % 100};
   setUpFiles(platform, setUp, data[3]);
   if (platform.stdinConsole) {
@@ -201,6 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(screen.cursorRow >= 0 && screen.cursorRow < screen.rows);
     require(screen.cursorColumn >= 0 && screen.cursorColumn < screen.columns);
   }
+  if (platform.kind == placegen::TerminalKind::Dumb)
+    require(platform.terminal.find('\x1b') == std::string::npos);
   if (run->mainLoopEnding == placegen::Ending::Normal)
     checkWholeLines(platform.files[placegen::kListFileName].content);
   return 0;

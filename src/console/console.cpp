@@ -16,41 +16,53 @@ void startConsole(Console& console, Platform& platform) {
   console.platform = &platform;
   console.stdinIsConsole = platform.stdinIsConsole();
   console.stdoutIsConsole = platform.stdoutIsConsole();
-  console.hasScreen = platform.hasScreen();
   console.consoleAttached = console.stdinIsConsole && console.stdoutIsConsole;
+  // Prompts that reach a terminal through a pipe's reader stand wherever
+  // its cursor is, so the echo cannot be placed on a grid either.
+  const TerminalKind kind = platform.terminalKind();
+  const bool echoOnly = console.stdinIsConsole && !console.stdoutIsConsole;
+  console.hasLineDisplay = platform.hasScreen() &&
+                           (kind == TerminalKind::Dumb || (kind == TerminalKind::Vt && echoOnly));
+  console.hasScreen = platform.hasScreen() && !console.hasLineDisplay;
   try {
     console.memoryReserve = std::make_unique_for_overwrite<char[]>(kMemoryReserveSize);
     if (console.hasScreen) startScreen(console.screen, platform);
+    if (console.hasLineDisplay) startLineDisplay(console.lines, platform, console.stdoutIsConsole);
   } catch (const std::bad_alloc&) {
     // No grid to draw on: the report goes to the terminal as plain text.
     console.memoryReserve.reset();
     console.hasScreen = false;
+    console.hasLineDisplay = false;
     console.stdoutIsConsole = false;
     console.startedWithoutMemory = true;
   }
 }
 
 void writeText(Console& console, std::string_view text) {
-  if (console.stdoutIsConsole) {
+  if (!console.stdoutIsConsole) console.platform->writeOutput(text);
+  if (console.hasLineDisplay) {
+    putLineText(console.lines, text);
+  } else if (console.stdoutIsConsole) {
     putText(console.screen, text);
-  } else {
-    console.platform->writeOutput(text);
   }
 }
 
 void writeLineEnd(Console& console) {
-  if (console.stdoutIsConsole) {
+  if (!console.stdoutIsConsole) console.platform->writeOutput("\r\n");
+  if (console.hasLineDisplay) {
+    putLineBreak(console.lines);
+  } else if (console.stdoutIsConsole) {
     putLineEnd(console.screen);
-  } else {
-    console.platform->writeOutput("\r\n");
   }
 }
 
 void writeBell(Console& console) {
-  if (console.stdoutIsConsole) {
-    ringBell(console.screen);
-  } else {
+  if (!console.stdoutIsConsole) {
     console.platform->writeOutput("\a");
+  } else if (console.hasLineDisplay) {
+    ringLineBell(console.lines);
+  } else {
+    ringBell(console.screen);
   }
 }
 
@@ -60,6 +72,7 @@ void clearConsoleScreen(Console& console) {
 
 void flushConsole(Console& console) {
   if (console.hasScreen) flushScreen(console.screen);
+  if (console.hasLineDisplay) flushLineDisplay(console.lines);
   if (!console.stdoutIsConsole) console.platform->flushOutput();
 }
 

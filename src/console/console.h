@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "console/line_display.h"
 #include "console/screen.h"
 #include "platform/platform.h"
 
@@ -23,7 +24,11 @@ struct Console {
   Screen screen;
   bool stdinIsConsole = false;
   bool stdoutIsConsole = false;
+  // The terminal is drawn on as a grid (screen), or, when it cannot be
+  // addressed or shows only the echo of typing, line by line (lines).
   bool hasScreen = false;
+  bool hasLineDisplay = false;
+  LineDisplay lines;
   // Both standard streams are the console: only then does an ending that
   // is not the normal one wait for a key.
   bool consoleAttached = false;
@@ -43,14 +48,15 @@ struct Console {
 // output and startedWithoutMemory is set.
 void startConsole(Console& console, Platform& platform);
 
-// Text at the cursor: on the screen, or to a redirected standard output.
+// Text at the cursor: on the console's display, or to a redirected standard
+// output.
 void writeText(Console& console, std::string_view text);
-// A line end: next row on the screen, 13 10 on a redirected output.
+// A line end: next row on the display, 13 10 on a redirected output.
 void writeLineEnd(Console& console);
 void writeBell(Console& console);
 // Clears the console screen; nothing reaches a redirected output.
 void clearConsoleScreen(Console& console);
-// Everything written so far reaches the screen and standard output.
+// Everything written so far reaches the display and standard output.
 void flushConsole(Console& console);
 // The next key from the keyboard; the screen is repainted whenever the window
 // changes size while it waits.

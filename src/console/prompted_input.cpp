@@ -114,8 +114,9 @@ KeyCode nextKey(Console& console) {
 }
 
 void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) {
-  if (!console.hasScreen || insertMode == shownInsertMode) return;
-  flushScreen(console.screen);
+  if (!(console.hasScreen || console.hasLineDisplay) || insertMode == shownInsertMode) return;
+  if (console.hasScreen) flushScreen(console.screen);
+  if (console.hasLineDisplay) flushLineDisplay(console.lines);
   console.platform->setCursorShape(insertMode ? CursorShape::HalfBlock : CursorShape::Normal);
   shownInsertMode = insertMode;
 }
@@ -124,6 +125,7 @@ void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) 
 // answer first, so "*Break*" or the report follows the typed text.
 void leaveAtEnd(Console& console, const AnswerPlace& place, const AnswerLine& line) {
   if (console.hasScreen) moveCursorTo(console.screen, place, line.text.size());
+  if (console.hasLineDisplay) moveEchoToEnd(console.lines);
 }
 
 template <typename Reading>
@@ -161,6 +163,10 @@ std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
     place = placeBefore(console.screen, shownPrompt);
     console.platform->setCursorShape(CursorShape::Normal);
   }
+  if (console.hasLineDisplay) {
+    startAnswerEcho(console.lines);
+    console.platform->setCursorShape(CursorShape::Normal);
+  }
   for (;;) {
     // Whoever drives us through pipes sees everything before we wait.
     flushConsole(console);
@@ -186,6 +192,10 @@ std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
       redrawAnswer(console.screen, place, line, effect.firstChanged, shownLength);
       followInsertMode(console, line.insertMode, shownInsertMode);
     }
+    if (console.hasLineDisplay) {
+      echoAnswer(console.lines, line, effect.firstChanged);
+      followInsertMode(console, line.insertMode, shownInsertMode);
+    }
     if (effect.outcome == KeyOutcome::Break) {
       leaveAtEnd(console, place, line);
       breakRun();
@@ -195,6 +205,7 @@ std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
   // The line end goes below the row the cursor stands on. A redirected
   // output gets the whole answer before its line end; the screen's cursor
   // moves to a new row as well.
+  if (console.hasLineDisplay) finishAnswerEcho(console.lines);
   if (!console.stdoutIsConsole) {
     console.platform->writeOutput(line.text);
     if (console.hasScreen) putLineEnd(console.screen);

@@ -96,6 +96,7 @@ void finishRun(Console& console, Ending ending) {
   }
   flushConsole(console);
   if (console.hasScreen) writeWhileMemoryLasts([&] { releaseScreen(console.screen); });
+  if (console.hasLineDisplay) writeWhileMemoryLasts([&] { releaseLineDisplay(console.lines); });
   console.platform->restoreConsole();
 }
 

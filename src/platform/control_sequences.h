@@ -20,6 +20,9 @@ inline constexpr char kEraseInLineFinal = 'K';     // ESC [ 2 K: blank the curso
 inline constexpr char kScrollRegionFinal = 'r';    // ESC [ top ; bottom r; ESC [ r: none
 inline constexpr char kSaveCursorFinal = '7';      // ESC 7
 inline constexpr char kRestoreCursorFinal = '8';   // ESC 8
+inline constexpr char kCursorUpFinal = 'A';        // ESC [ n A: n rows up, the column kept
+inline constexpr char kCursorForwardFinal = 'C';   // ESC [ n C: n columns right
+inline constexpr char kCursorBackFinal = 'D';      // ESC [ n D: n columns left
 inline constexpr int kWholeArea = 2;               // the parameter of J and K
 
 // The screen's sequences. Setting the scrolling region homes the cursor; a
@@ -50,6 +53,15 @@ inline void appendCursorPosition(std::string& out, int row, int column) {
   out += ';';
   detail::appendNumber(out, column);
   out += kCursorPositionFinal;
+}
+
+// ESC [ n A, C or D: the cursor moved relative to where it stands, for a
+// display that cannot know its row on the screen.
+inline void appendRelativeMove(std::string& out, int count, char final) {
+  out += kEscape;
+  out += kIntroducer;
+  detail::appendNumber(out, count);
+  out += final;
 }
 
 // ESC [ top ; bottom r: rows top to bottom (from 1) scroll, the rest stay.

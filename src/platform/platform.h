@@ -36,6 +36,18 @@ inline constexpr int kErrorDiskNotReady = 0x10001;    // no medium in the drive
 inline constexpr int kErrorDeviceFault = 0x10002;     // the device reports a write fault
 inline constexpr int kErrorDiskMediaError = 0x10003;  // the drive cannot identify the medium
 
+// What the terminal takes.
+enum class TerminalKind {
+  // VT/xterm control sequences, absolute and relative; at the last column
+  // the terminal waits for the next byte before it wraps.
+  Vt,
+  // The Windows console, through the console writer: it wraps at once, and
+  // while standard output is redirected the echo keeps to the grid.
+  WindowsConsole,
+  // Nothing but text, CR, LF, BS and the bell (TERM dumb or unset).
+  Dumb,
+};
+
 // Cursor shapes the answer line uses.
 enum class CursorShape { Normal, HalfBlock, Default };
 
@@ -48,6 +60,9 @@ class Platform {
   virtual bool stdoutIsConsole() const = 0;
   // Whether there is a terminal to show anything on (either stream is one).
   virtual bool hasScreen() const = 0;
+  // A redirected standard output is a pipe: its reader (cat, tee) most
+  // likely shows it on the same terminal, a file never does.
+  virtual bool stdoutIsPipe() const = 0;
 
   // Redirected standard input: the next byte, or -1 at its end.
   virtual int readInputByte() = 0;
@@ -58,6 +73,7 @@ class Platform {
   // The terminal: control sequences and text, sent as given.
   virtual void writeTerminal(std::string_view bytes) = 0;
   virtual ScreenSize screenSize() = 0;
+  virtual TerminalKind terminalKind() const = 0;
   // Whether the terminal shows UTF-8 (else only ASCII is shown as it is).
   virtual bool terminalUsesUtf8() const = 0;
   // Blocks for the next key, decoded; key::kEndOfInput if the terminal is gone.

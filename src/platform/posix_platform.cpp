@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,8 +46,14 @@ PosixPlatform::PosixPlatform() {
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   decoder_.utf8Input = utf8_;
   linuxConsole_ = posix::isLinuxConsole();
+  dumb_ = posix::isDumbTerminal();
+  // Such a terminal's front end sends a line at a time, ending it in 10.
+  decoder_.lineFeedIsEnter = dumb_;
   stdinTerminal_ = ::isatty(STDIN_FILENO) == 1;
   stdoutTerminal_ = ::isatty(STDOUT_FILENO) == 1;
+  struct stat output {};
+  stdoutPipe_ = ::fstat(STDOUT_FILENO, &output) == 0 &&
+                (S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode));
   if (stdoutTerminal_) {
     terminalFd_ = STDOUT_FILENO;
   } else if (stdinTerminal_) {
@@ -60,14 +67,15 @@ PosixPlatform::PosixPlatform() {
     rawMode_ = ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0;
     if (rawMode_) posix::crashRestoresModes(&savedModes_);
   }
-  posix::crashRestoresTerminal(terminalFd_);
+  // A dumb terminal would show the crash restore's sequences as text.
+  posix::crashRestoresTerminal(dumb_ ? -1 : terminalFd_);
   sendStartModes();
 }
 
 // Default attributes for everything we draw, and the keypad's own codes for
 // the keys we read.
 void PosixPlatform::sendStartModes() {
-  if (terminalFd_ < 0) return;
+  if (terminalFd_ < 0 || dumb_) return;
   std::string modes(sequence::kDefaultAttributes);
   if (rawMode_) {
     modes += sequence::kKeypadApplication;
@@ -78,7 +86,7 @@ void PosixPlatform::sendStartModes() {
 
 // The terminal as the shell expects it: default attributes, numeric keypad.
 void PosixPlatform::sendEndModes() {
-  if (terminalFd_ < 0) return;
+  if (terminalFd_ < 0 || dumb_) return;
   std::string modes(sequence::kDefaultAttributes);
   if (keypadApplication_) modes += sequence::kKeypadNumeric;
   keypadApplication_ = false;
@@ -168,7 +176,7 @@ void PosixPlatform::discardTypeAhead() {
 }
 
 void PosixPlatform::setCursorShape(CursorShape shape) {
-  if (shape == shownShape_ || terminalFd_ < 0) return;
+  if (shape == shownShape_ || terminalFd_ < 0 || dumb_) return;
   shownShape_ = shape;
   posix::writeAll(terminalFd_, posix::cursorShapeSequence(shape, linuxConsole_));
 }

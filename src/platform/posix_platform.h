@@ -21,6 +21,7 @@ class PosixPlatform final : public Platform {
   bool stdinIsConsole() const override { return stdinTerminal_; }
   bool stdoutIsConsole() const override { return stdoutTerminal_; }
   bool hasScreen() const override { return terminalFd_ >= 0; }
+  bool stdoutIsPipe() const override { return stdoutPipe_; }
 
   int readInputByte() override { return streams_.readByte(); }
   void writeOutput(std::string_view bytes) override { streams_.write(bytes); }
@@ -28,6 +29,9 @@ class PosixPlatform final : public Platform {
 
   void writeTerminal(std::string_view bytes) override;
   ScreenSize screenSize() override;
+  TerminalKind terminalKind() const override {
+    return dumb_ ? TerminalKind::Dumb : TerminalKind::Vt;
+  }
   bool terminalUsesUtf8() const override { return utf8_; }
   KeyCode readKey() override;
   bool keyWaiting() override;
@@ -57,6 +61,8 @@ class PosixPlatform final : public Platform {
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
+  bool stdoutPipe_ = false;
+  bool dumb_ = false;
   bool utf8_ = false;
   bool linuxConsole_ = false;
   int terminalFd_ = -1;  // where the screen's bytes go

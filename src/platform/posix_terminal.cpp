@@ -35,6 +35,11 @@ bool isLinuxConsole() {
   return term != nullptr && std::strcmp(term, "linux") == 0;
 }
 
+bool isDumbTerminal() {
+  const char* term = std::getenv("TERM");
+  return term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
+}
+
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());

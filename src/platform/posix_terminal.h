@@ -18,6 +18,10 @@ termios rawModes(termios modes);
 // TERM says the Linux console, which has cursor shapes of its own.
 bool isLinuxConsole();
 
+// TERM is dumb, empty or unset: the terminal shows control sequences as
+// text, so none is sent.
+bool isDumbTerminal();
+
 // All of the bytes, across interrupted writes. A vanished reader (EPIPE) or
 // terminal loses them: nothing to save.
 void writeAll(int fd, std::string_view bytes);

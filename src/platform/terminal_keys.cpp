@@ -101,7 +101,10 @@ void pushKey(KeyDecoder& d, KeyCode key) {
   ++d.keyCount;
 }
 
-KeyCode plainByteKey(unsigned char b) {
+KeyCode plainByteKey(KeyDecoder& d, unsigned char b) {
+  const bool pairedLineFeed = d.afterCarriageReturn;
+  d.afterCarriageReturn = b == key::kEnter;
+  if (b == key::kCtrlJ && d.lineFeedIsEnter) return pairedLineFeed ? key::kIgnored : key::kEnter;
   return b == kDel ? key::kBackspace : b;
 }
 
@@ -379,7 +382,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
       } else if (byte >= 0x80 && d.utf8Input) {
         startUtf8(d, byte);
       } else {
-        pushKey(d, plainByteKey(byte));
+        pushKey(d, plainByteKey(d, byte));
       }
       break;
     case State::Escape:

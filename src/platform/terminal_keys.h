@@ -64,6 +64,10 @@ struct KeyDecoder {
   // The terminal sends UTF-8: a character stands for the code page 437 byte
   // that shows as it (é is 0x82), one with no such byte is refused.
   bool utf8Input = false;
+  // A dumb terminal's front end ends a line in 10: that too is Enter, but
+  // not the 10 of a 13 10 pair, which ends one line.
+  bool lineFeedIsEnter = false;
+  bool afterCarriageReturn = false;
   std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
   char32_t utf8CodePoint = 0;
   bool haveCursorReport = false;

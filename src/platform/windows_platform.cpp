@@ -49,6 +49,8 @@ WindowsPlatform::WindowsPlatform() {
   DWORD outputMode = 0;
   stdoutConsole_ =
       output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &outputMode);
+  stdoutPipe_ = !stdoutConsole_ && output != nullptr && output != INVALID_HANDLE_VALUE &&
+                GetFileType(output) == FILE_TYPE_PIPE;
   if (stdoutConsole_) {
     terminal_ = output;
   } else if (stdinConsole_) {

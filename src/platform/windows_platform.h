@@ -25,6 +25,7 @@ class WindowsPlatform final : public Platform {
   bool stdinIsConsole() const override { return stdinConsole_; }
   bool stdoutIsConsole() const override { return stdoutConsole_; }
   bool hasScreen() const override { return terminal_ != nullptr; }
+  bool stdoutIsPipe() const override { return stdoutPipe_; }
 
   int readInputByte() override { return streams_.readByte(); }
   void writeOutput(std::string_view bytes) override { streams_.write(bytes); }
@@ -32,6 +33,7 @@ class WindowsPlatform final : public Platform {
 
   void writeTerminal(std::string_view bytes) override;
   ScreenSize screenSize() override;
+  TerminalKind terminalKind() const override { return TerminalKind::WindowsConsole; }
   // The screen's UTF-8 glyphs are turned into UTF-16 here.
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;
@@ -57,6 +59,7 @@ class WindowsPlatform final : public Platform {
   bool ownTerminal_ = false;
   bool stdinConsole_ = false;
   bool stdoutConsole_ = false;
+  bool stdoutPipe_ = false;
   bool restored_ = false;
   UINT inputCodePage_ = 0;
   CursorShape shownShape_ = CursorShape::Default;

@@ -29,6 +29,8 @@ class MemoryPlatform : public Platform {
  public:
   bool stdinConsole = true;
   bool stdoutConsole = true;
+  bool stdoutPipe = false;  // a redirected standard output is a pipe
+  TerminalKind kind = TerminalKind::Vt;
   ScreenSize size{25, 80};
   std::deque<KeyCode> keys;  // for a console standard input
   // The sizes the window takes, one as each key::kScreenChanged is read.
@@ -55,6 +57,7 @@ class MemoryPlatform : public Platform {
   bool stdinIsConsole() const override { return stdinConsole; }
   bool stdoutIsConsole() const override { return stdoutConsole; }
   bool hasScreen() const override { return stdinConsole || stdoutConsole; }
+  bool stdoutIsPipe() const override { return stdoutPipe; }
   int readInputByte() override;
   void writeOutput(std::string_view bytes) override { output += bytes; }
   void flushOutput() override {
@@ -63,6 +66,7 @@ class MemoryPlatform : public Platform {
   }
   void writeTerminal(std::string_view bytes) override { terminal += bytes; }
   ScreenSize screenSize() override { return size; }
+  TerminalKind terminalKind() const override { return kind; }
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;
   bool keyWaiting() override { return !keys.empty(); }

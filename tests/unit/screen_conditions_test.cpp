@@ -144,6 +144,9 @@ TEST_F(ScreenConditionsTest, TheKeyWaitRepaintsWithItsRowKept) {
 }
 
 TEST_F(ScreenConditionsTest, AnEndingWithTheEchoAloneMovesToAFreshRow) {
+  // The Windows console keeps the grid echo while standard output is
+  // redirected (a VT terminal gets the line display there).
+  platform.kind = TerminalKind::WindowsConsole;
   platform.stdoutConsole = false;
   platform.keys = {'1', '2', key::kBreak};
   startConsole(console, platform);

@@ -291,5 +291,17 @@ TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
   }
 }
 
+// A dumb terminal's front end ends its lines in 10, some in 13 10: each line
+// end is one Enter. Elsewhere 10 stays Ctrl+J.
+TEST(KeyDecoderTest, LineFeedIsEnterOnlyWhereAsked) {
+  KeyDecoder dumb;
+  dumb.lineFeedIsEnter = true;
+  EXPECT_EQ(decode(dumb, {"1\n\n2\r\n3\r", "\n\r"}),
+            (std::vector<KeyCode>{'1', kEnter, kEnter, '2', kEnter, kIgnored, '3', kEnter, kIgnored,
+                                  kEnter}));
+  KeyDecoder plain;
+  EXPECT_EQ(decode(plain, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kCtrlJ, kEnter, kCtrlJ}));
+}
+
 }  // namespace
 }  // namespace placegen
