@@ -339,10 +339,9 @@ void decimalNear(long double x, std::uint64_t& significand, int& exponent) {
 }
 #endif
 
+// Only a build with a long double of a 64-bit significand has both paths.
+#ifdef PLACEGEN_NATIVE_DECIMAL
 TEST(AnswerReadingTest, NativePathAgreesWithEmulatedPath) {
-#ifndef PLACEGEN_NATIVE_DECIMAL
-  GTEST_SKIP() << "no long double with a 64-bit significand in this build";
-#else
   std::mt19937_64 random(0x5eed);
   std::uniform_int_distribution<int> exponents(-kNativePowerMax, kNativePowerMax);
   std::uniform_int_distribution<int> lengths(1, 18);
@@ -372,8 +371,8 @@ TEST(AnswerReadingTest, NativePathAgreesWithEmulatedPath) {
               doubleBits(roundDecimalEmulated(significand, exponent).magnitude))
         << significand << "E" << exponent;
   }
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace placegen
