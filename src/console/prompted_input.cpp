@@ -121,6 +121,10 @@ std::string enterAnswerLine(Console& console) {
       leaveAtEnd(console, place, line);
       raiseFatalError(FatalError::InputPastEndOfFile, FailureSite::ReadAnswer);
     }
+    if (key == key::kInputFailed) {
+      leaveAtEnd(console, place, line);
+      raiseFatalError(FatalError::DeviceIoError, FailureSite::ReadAnswer);
+    }
     if (console.hasScreen) refreshScreenSize(console.screen);
     const std::size_t shownLength = line.text.size();
     const KeyEffect effect = applyKey(line, key);

@@ -40,6 +40,8 @@ inline constexpr KeyCode kEndOfInput = -1;
 // Not a key: the wait was cut short by a request from outside (a signal);
 // Platform::outsideRequest says which.
 inline constexpr KeyCode kOutsideRequest = -2;
+// Not a key: the wait for input failed, and would fail again.
+inline constexpr KeyCode kInputFailed = -3;
 }  // namespace key
 
 }  // namespace placegen

@@ -51,7 +51,8 @@ class PosixPlatform final : public Platform {
   void endBySignalIfAsked();
 
  private:
-  bool fillKeys(int timeoutMs);
+  KeyCode fillKeys(int timeoutMs);
+  void showModesAgain();
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
