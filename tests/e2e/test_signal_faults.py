@@ -184,10 +184,13 @@ class PipedSignalFaultTest(ShimCase):
         self.assertEqual(len(found) % 2, 0)
 
     def wait_until_the_file_stops_growing(self):
-        size = -1
-        deadline = time.time() + 10
-        while len(self.folder.read()) != size and time.time() < deadline:
-            size = len(self.folder.read())
+        def size():
+            path = self.folder.file()
+            return os.path.getsize(path) if os.path.exists(path) else -1
+        last = -1
+        deadline = time.time() + 20
+        while (last <= 0 or size() != last) and time.time() < deadline:
+            last = size()
             time.sleep(0.3)
 
     def test_list_file_whose_reader_stopped_reading_does_not_hold_the_ending(self):
@@ -327,7 +330,10 @@ class TerminalSignalFaultTest(harness.TerminalCase):
         shims = tempfile.mkdtemp(prefix="placegen-shims-")
         try:
             shim = build_shim("interrupted_drain", shims)
-            session = self.start_run("env LD_PRELOAD=%s %s" % (shim, harness.BINARY))
+            # A sanitized build takes a preloaded library only with the
+            # sanitizer's options, which the session does not inherit.
+            options = {"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"]} if "ASAN_OPTIONS" in os.environ else {}
+            session = self.start_run("env LD_PRELOAD=%s %s" % (shim, harness.BINARY), env=options)
             self.answer(session, "n")
             self.assert_terminal_restored(session)
             self.assertEqual(len(whole_lines(self.folder.read())), 2)
