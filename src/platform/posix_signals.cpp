@@ -184,9 +184,11 @@ void installSignalHandlers() {
   // nothing; the run needs them to redraw and to take the terminal again.
   installHandler(SIGWINCH, onResize, 0);
   installHandler(SIGCONT, onContinue, 0);
+  // A crash comes whether ignored or not (the kernel puts the default action
+  // back for it), so the terminal is always restored for one.
   for (const int crash : kCrashSignals) {
     // sa_flags is an int, while glibc writes these two as unsigned numbers.
-    installHandlerUnlessIgnored(crash, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+    installHandler(crash, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   }
   for (const int trap : kTrapSignals) {
     if (ignoredAtStart(trap)) continue;

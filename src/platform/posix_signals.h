@@ -2,7 +2,8 @@
 // a stop, give the terminal back with async-signal-safe calls); waits for
 // input see the signal and the run looks at the flags between steps. A signal
 // that was ignored when the program started stays ignored (nohup, a
-// background job of a shell without job control).
+// background job of a shell without job control); a crash is restored for
+// all the same.
 #pragma once
 
 #include <termios.h>
