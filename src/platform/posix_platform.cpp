@@ -55,8 +55,10 @@ PosixPlatform::PosixPlatform() {
   }
   if (stdinTerminal_ && ::tcgetattr(STDIN_FILENO, &savedModes_) == 0) {
     const termios raw = posix::rawModes(savedModes_);
+    // Known to the handlers first: a signal may come as soon as it is raw.
+    posix::handlersKnowModes(&savedModes_, &raw);
     rawMode_ = posix::setModes(STDIN_FILENO, raw);
-    if (rawMode_) posix::handlersKnowModes(&savedModes_, &raw);
+    if (!rawMode_) posix::handlersKnowModes(nullptr, nullptr);
   }
   posix::handlersKnowTerminal(terminalFd_);
 }
