@@ -184,6 +184,10 @@ std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
       if (console.hasScreen) relayAnswer(console.screen, place, line);
       continue;
     }
+    if (key == key::kInputFailed) {
+      leaveAtEnd(console, place, line);
+      raiseFatalError(FatalError::DeviceIoError, FailureSite::ReadAnswer);
+    }
     const std::size_t shownLength = line.text.size();
     const KeyEffect effect = applyKey(line, key);
     if (effect.bell) writeBell(console);

@@ -56,6 +56,15 @@ void reportOutOfMemory(Console& console) {
   writeFatalReport(console, {FatalError::OutOfMemory, FailureSite::MemoryAllocation});
 }
 
+// A failure while a termination is asked comes of the termination (a write
+// to a stream that stopped taking bytes is given up so that the run can end):
+// the run ends as the termination does, quietly.
+Ending failedEnding(Console& console, const FatalErrorRaised& raised) {
+  if (console.platform->outsideRequest() == OutsideRequest::Terminate) return Ending::Termination;
+  writeFatalReport(console, raised);
+  return Ending::Fatal;
+}
+
 // Runs every ending action once, in the order of registration. An action
 // that fails is reported like any fatal error and makes the ending a fatal
 // one; an action that was already run is not run again.
@@ -66,8 +75,7 @@ Ending runEndingActions(Console& console, Ending ending) {
     try {
       action.action(action.context);
     } catch (const FatalErrorRaised& raised) {
-      writeFatalReport(console, raised);
-      ending = Ending::Fatal;
+      if (failedEnding(console, raised) == Ending::Fatal) ending = Ending::Fatal;
     }
   }
   return ending;
@@ -132,8 +140,7 @@ Ending runWithEnding(Console& console, const std::function<void()>& body) {
     if (console.startedWithoutMemory) throw std::bad_alloc();
     body();
   } catch (const FatalErrorRaised& raised) {
-    writeFatalReport(console, raised);
-    ending = Ending::Fatal;
+    ending = failedEnding(console, raised);
   } catch (const BreakRequested&) {
     if (console.stdinIsConsole) console.platform->discardTypeAhead();
     writeWhileMemoryLasts([&] { writeText(console, kBreakText); });

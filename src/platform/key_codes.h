@@ -43,6 +43,8 @@ inline constexpr KeyCode kOutsideRequest = -2;
 // Not a key: the window changed size, or the terminal came back to us; the
 // screen is drawn again.
 inline constexpr KeyCode kScreenChanged = -3;
+// Not a key: the wait for input failed, and would fail again.
+inline constexpr KeyCode kInputFailed = -4;
 }  // namespace key
 
 }  // namespace placegen

@@ -76,9 +76,12 @@ class Platform {
   virtual TerminalKind terminalKind() const = 0;
   // Whether the terminal shows UTF-8 (else only ASCII is shown as it is).
   virtual bool terminalUsesUtf8() const = 0;
-  // Blocks for the next key, decoded; key::kEndOfInput if the terminal is gone.
+  // Blocks for the next key, decoded; key::kEndOfInput if the terminal is
+  // gone, key::kInputFailed if the wait for it fails.
   virtual KeyCode readKey() = 0;
   virtual bool keyWaiting() = 0;
+  // Discards the keys typed ahead, and a break asked from outside with them:
+  // at the keyboard, that is a break key typed.
   virtual void discardTypeAhead() = 0;
   virtual void setCursorShape(CursorShape shape) = 0;
   // A short pause before waiting for a key at the end of a run.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/posix_writes.h"
+
 namespace placegen::posix {
 
 namespace {
@@ -53,17 +55,9 @@ int truncateFile(FileHandle handle) {
 }
 
 int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) {
-  stored = 0;
-  while (stored < count) {
-    const ssize_t written = ::write(handle, bytes + stored, count - stored);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (written == 0) return 0;
-    stored += static_cast<std::size_t>(written);
-  }
-  return 0;
+  int error = 0;
+  stored = writeBytes(handle, bytes, count, error);
+  return error;
 }
 
 int closeFile(FileHandle handle) {

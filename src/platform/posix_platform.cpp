@@ -64,11 +64,13 @@ PosixPlatform::PosixPlatform() {
   }
   if (stdinTerminal_ && ::tcgetattr(STDIN_FILENO, &savedModes_) == 0) {
     const termios raw = posix::rawModes(savedModes_);
-    rawMode_ = ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0;
-    if (rawMode_) posix::crashRestoresModes(&savedModes_);
+    // Known to the handlers first: a signal may come as soon as it is raw.
+    posix::handlersKnowModes(&savedModes_, &raw);
+    rawMode_ = posix::setModes(STDIN_FILENO, raw);
+    if (!rawMode_) posix::handlersKnowModes(nullptr, nullptr);
   }
   // A dumb terminal would show the crash restore's sequences as text.
-  posix::crashRestoresTerminal(dumb_ ? -1 : terminalFd_);
+  posix::handlersKnowTerminal(dumb_ ? -1 : terminalFd_);
   sendStartModes();
 }
 
@@ -108,10 +110,10 @@ void PosixPlatform::restoreConsole() {
   }
   sendEndModes();
   if (rawMode_) {
-    posix::crashRestoresModes(nullptr);
-    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
+    posix::handlersKnowModes(nullptr, nullptr);
+    posix::setModes(STDIN_FILENO, savedModes_);
   }
-  posix::crashRestoresTerminal(-1);
+  posix::handlersKnowTerminal(-1);
   streams_.handBackReadAhead();
 }
 
@@ -137,29 +139,42 @@ void PosixPlatform::endBySignalIfAsked() {
 }
 
 // Reads what the keyboard has sent into the decoder, waiting at most
-// timeoutMs (-1: as long as it takes). False when the terminal is gone.
-bool PosixPlatform::fillKeys(int timeoutMs) {
+// timeoutMs (-1: as long as it takes). 0 while the keyboard is there, else
+// key::kEndOfInput (the terminal is gone) or key::kInputFailed.
+KeyCode PosixPlatform::fillKeys(int timeoutMs) {
   const posix::InputWait wait = posix::waitForInput(STDIN_FILENO, timeoutMs);
+  if (wait == posix::InputWait::Failed) return key::kInputFailed;
   if (wait == posix::InputWait::TimedOut) expireTimeout(decoder_);
   // A window-size change is no timeout: the wait starts over.
-  if (wait != posix::InputWait::Ready) return true;
+  if (wait != posix::InputWait::Ready) return 0;
   char bytes[kKeyReadMax];
   const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
-  if (got < 0) return errno == EINTR || errno == EAGAIN;
-  if (got == 0) return false;
+  if (got < 0) return errno == EINTR || errno == EAGAIN ? 0 : key::kEndOfInput;
+  if (got == 0) return key::kEndOfInput;
   for (ssize_t i = 0; i < got; ++i) feedByte(decoder_, static_cast<unsigned char>(bytes[i]));
-  return true;
+  return 0;
 }
 
 KeyCode PosixPlatform::readKey() {
   if (!stdinTerminal_) return readInputByte();
   KeyCode key = 0;
   while (!takeKey(decoder_, key)) {
+    if (posix::takeContinued()) showModesAgain();
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
     if (posix::takeRepaintRequest()) return key::kScreenChanged;
-    if (!fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1)) return key::kEndOfInput;
+    const KeyCode lost = fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1);
+    if (lost != 0) return lost;
   }
   return key;
+}
+
+// After a stop the terminal was given back with the default cursor shape.
+void PosixPlatform::showModesAgain() {
+  // The stop gave the terminal its default attributes and numeric keypad.
+  sendStartModes();
+  if (shownShape_ != CursorShape::Default && terminalFd_ >= 0) {
+    posix::writeAll(terminalFd_, posix::cursorShapeSequence(shownShape_, linuxConsole_));
+  }
 }
 
 bool PosixPlatform::keyWaiting() {
@@ -173,6 +188,7 @@ void PosixPlatform::discardTypeAhead() {
   if (!stdinTerminal_) return;
   ::tcflush(STDIN_FILENO, TCIFLUSH);
   decoder_ = KeyDecoder{};
+  posix::forgetBreakRequest();
 }
 
 void PosixPlatform::setCursorShape(CursorShape shape) {

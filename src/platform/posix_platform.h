@@ -55,9 +55,10 @@ class PosixPlatform final : public Platform {
   void endBySignalIfAsked();
 
  private:
-  bool fillKeys(int timeoutMs);
+  KeyCode fillKeys(int timeoutMs);
   void sendStartModes();
   void sendEndModes();
+  void showModesAgain();
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;

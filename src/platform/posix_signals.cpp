@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/control_sequences.h"
+#include "platform/posix_terminal.h"
 
 namespace placegen::posix {
 
@@ -17,19 +18,81 @@ volatile sig_atomic_t gTerminationSignal = 0;
 volatile sig_atomic_t gBreakRequested = 0;
 volatile sig_atomic_t gResized = 1;
 volatile sig_atomic_t gRepaintWanted = 0;
-// What a crash handler needs to give the terminal back.
+volatile sig_atomic_t gContinued = 0;
+// What a crash or a stop handler needs to give the terminal back, and a
+// continue handler to take it again.
 termios gSavedModes{};
+termios gRawModes{};
 volatile sig_atomic_t gRawMode = 0;
 volatile sig_atomic_t gTerminalFd = -1;
 // A handler also writes a byte here, so a wait for input that was about to
 // start when the signal came still wakes up.
 int gWakeUp[2] = {-1, -1};
 
+// Besides SIGTERM and SIGHUP, every signal whose default action ends the
+// process ends the run in order. SIGPIPE and SIGXFSZ are ignored instead
+// (posix_platform.cpp), SIGTRAP and SIGSYS are told apart by their sender.
+constexpr int kTerminationSignals[] = {
+    SIGTERM,   SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGIO
+    SIGIO,
+#elif defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
+// Sent by the kernel for a breakpoint or a refused system call, these are
+// crashes; sent from outside (kill), terminations.
+constexpr int kTrapSignals[] = {SIGTRAP, SIGSYS};
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
 void wakeUp() {
   if (gWakeUp[1] < 0) return;
   const int saved = errno;
   [[maybe_unused]] const ssize_t ignored = ::write(gWakeUp[1], "!", 1);
   errno = saved;
+}
+
+bool inForeground(int fd) {
+  return fd >= 0 && ::tcgetpgrp(fd) == ::getpgrp();
+}
+
+extern "C" void onResize(int) {
+  requestRepaint();
+}
+
+// The terminal as it was found, as far as a handler can put it back. Only a
+// run in the foreground changes it: a background one's terminal is another's.
+void giveTerminalBack() {
+  if (inForeground(gTerminalFd)) {
+    [[maybe_unused]] const ssize_t ignored =
+        ::write(gTerminalFd, sequence::kCrashRestore, sizeof sequence::kCrashRestore - 1);
+  }
+  if (gRawMode && inForeground(STDIN_FILENO)) setModes(STDIN_FILENO, gSavedModes);
+}
+
+// A continued run is shown again as after a change of the window's size.
+void takeTerminalBack() {
+  if (gRawMode && inForeground(STDIN_FILENO)) setModes(STDIN_FILENO, gRawModes);
+  gContinued = 1;
+  onResize(SIGWINCH);
+  wakeUp();
+}
+
+void endByCrash(int signal) {
+  if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  if (gTerminalFd >= 0) {
+    [[maybe_unused]] const ssize_t ignored =
+        ::write(gTerminalFd, sequence::kCrashRestore, sizeof sequence::kCrashRestore - 1);
+  }
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
 }
 
 extern "C" void onTermination(int signal) {
@@ -40,41 +103,71 @@ extern "C" void onInterrupt(int) {
   gBreakRequested = 1;
   wakeUp();
 }
-extern "C" void onResize(int) {
-  requestRepaint();
-}
 extern "C" void onCrash(int signal) {
-  if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
-  if (gTerminalFd >= 0) {
-    [[maybe_unused]] const ssize_t ignored =
-        ::write(gTerminalFd, sequence::kCrashRestore, sizeof sequence::kCrashRestore - 1);
-  }
   // SA_RESETHAND put the default action back: the signal ends the process.
+  endByCrash(signal);
+}
+extern "C" void onTrap(int signal, siginfo_t* info, void*) {
+  if (info != nullptr && info->si_code <= 0) {
+    onTermination(signal);
+  } else {
+    endByCrash(signal);
+  }
+}
+// The stop that the signal asks for, with the terminal given back while the
+// run is stopped and taken again when it goes on.
+extern "C" void onStop(int signal) {
+  const int saved = errno;
+  giveTerminalBack();
+  struct sigaction ours {};
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  ::sigaction(signal, &byDefault, &ours);
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  sigaddset(&stopping, signal);
+  // Blocked while its handler runs: it stops the process once unblocked.
   ::raise(signal);
+  ::sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
+  ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
+  ::sigaction(signal, &ours, nullptr);
+  takeTerminalBack();
+  errno = saved;
+}
+extern "C" void onContinue(int) {
+  const int saved = errno;
+  takeTerminalBack();
+  errno = saved;
+}
+
+bool ignoredAtStart(int signal) {
+  struct sigaction found {};
+  return ::sigaction(signal, nullptr, &found) == 0 && (found.sa_flags & SA_SIGINFO) == 0 &&
+         found.sa_handler == SIG_IGN;
+}
+
+void installAction(int signal, struct sigaction& action) {
+  // No SA_RESTART: a wait for input or a write must return and look at the
+  // flags.
+  sigemptyset(&action.sa_mask);
+  for (const int stop : kStopSignals) sigaddset(&action.sa_mask, stop);
+  sigaddset(&action.sa_mask, SIGCONT);
+  ::sigaction(signal, &action, nullptr);
 }
 
 void installHandler(int signal, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a wait for input must return and look at the flags.
   action.sa_flags = flags;
-  ::sigaction(signal, &action, nullptr);
+  installAction(signal, action);
+}
+
+void installHandlerUnlessIgnored(int signal, void (*handler)(int), int flags) {
+  if (!ignoredAtStart(signal)) installHandler(signal, handler, flags);
 }
 
 }  // namespace
-
-void requestRepaint() {
-  gResized = 1;
-  gRepaintWanted = 1;
-  wakeUp();
-}
-
-bool takeRepaintRequest() {
-  if (gRepaintWanted == 0) return false;
-  gRepaintWanted = 0;
-  return true;
-}
 
 void installSignalHandlers() {
   if (gWakeUp[0] < 0 && ::pipe(gWakeUp) == 0) {
@@ -83,13 +176,27 @@ void installSignalHandlers() {
       ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
   }
-  installHandler(SIGTERM, onTermination, 0);
-  installHandler(SIGHUP, onTermination, 0);
-  installHandler(SIGINT, onInterrupt, 0);
+  for (const int termination : kTerminationSignals) {
+    installHandlerUnlessIgnored(termination, onTermination, 0);
+  }
+  installHandlerUnlessIgnored(SIGINT, onInterrupt, 0);
+  for (const int stop : kStopSignals) installHandlerUnlessIgnored(stop, onStop, 0);
+  // Neither ends nor stops the run, so an ignore inherited for them asks for
+  // nothing; the run needs them to redraw and to take the terminal again.
   installHandler(SIGWINCH, onResize, 0);
-  for (const int crash : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
+  installHandler(SIGCONT, onContinue, 0);
+  // A crash comes whether ignored or not (the kernel puts the default action
+  // back for it), so the terminal is always restored for one.
+  for (const int crash : kCrashSignals) {
     // sa_flags is an int, while glibc writes these two as unsigned numbers.
     installHandler(crash, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+  }
+  for (const int trap : kTrapSignals) {
+    if (ignoredAtStart(trap)) continue;
+    struct sigaction action {};
+    action.sa_sigaction = onTrap;
+    action.sa_flags = SA_SIGINFO;
+    installAction(trap, action);
   }
 }
 
@@ -103,9 +210,25 @@ int terminationSignal() {
   return gTerminationSignal;
 }
 
+void forgetBreakRequest() {
+  gBreakRequested = 0;
+}
+
 void endBySignal(int signal) {
   ::signal(signal, SIG_DFL);
   ::raise(signal);
+}
+
+void requestRepaint() {
+  gResized = 1;
+  gRepaintWanted = 1;
+  wakeUp();
+}
+
+bool takeRepaintRequest() {
+  if (gRepaintWanted == 0) return false;
+  gRepaintWanted = 0;
+  return true;
 }
 
 bool takeResize() {
@@ -114,18 +237,28 @@ bool takeResize() {
   return true;
 }
 
-void crashRestoresModes(const termios* modes) {
-  if (modes != nullptr) gSavedModes = *modes;
-  gRawMode = modes != nullptr ? 1 : 0;
+bool takeContinued() {
+  if (gContinued == 0) return false;
+  gContinued = 0;
+  return true;
 }
 
-void crashRestoresTerminal(int terminalFd) {
+void handlersKnowModes(const termios* saved, const termios* raw) {
+  if (saved != nullptr && raw != nullptr) {
+    gSavedModes = *saved;
+    gRawModes = *raw;
+  }
+  gRawMode = saved != nullptr && raw != nullptr ? 1 : 0;
+}
+
+void handlersKnowTerminal(int terminalFd) {
   gTerminalFd = terminalFd;
 }
 
 InputWait waitForInput(int fd, int timeoutMs) {
   pollfd pollers[2] = {{fd, POLLIN, 0}, {gWakeUp[0], POLLIN, 0}};
   const int ready = ::poll(pollers, gWakeUp[0] >= 0 ? 2 : 1, timeoutMs);
+  if (ready < 0 && errno != EINTR) return InputWait::Failed;
   if (ready > 0 && (pollers[1].revents & POLLIN) != 0) {
     char drained[16];
     while (::read(gWakeUp[0], drained, sizeof drained) > 0) {

@@ -23,7 +23,9 @@ void reopenClosedStandardStreams() {
 }
 
 RawRead StandardStreams::read(char* bytes, std::size_t count) {
-  if (waitForInput(STDIN_FILENO, -1) != InputWait::Ready) return {RawRead::Kind::Interrupted, 0};
+  const InputWait wait = waitForInput(STDIN_FILENO, -1);
+  if (wait == InputWait::Failed) return {RawRead::Kind::Failed, 0};
+  if (wait != InputWait::Ready) return {RawRead::Kind::Interrupted, 0};
   const ssize_t got = ::read(STDIN_FILENO, bytes, count);
   if (got < 0 && errno == EINTR) return {RawRead::Kind::Interrupted, 0};
   if (got <= 0) return {RawRead::Kind::Ended, 0};

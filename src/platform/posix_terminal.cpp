@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/control_sequences.h"
+#include "platform/posix_writes.h"
 
 namespace placegen::posix {
 
@@ -41,13 +42,14 @@ bool isDumbTerminal() {
 }
 
 void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  int error = 0;
+  writeBytes(fd, bytes.data(), bytes.size(), error);
+}
+
+bool setModes(int fd, const termios& modes) {
+  for (;;) {
+    if (::tcsetattr(fd, TCSADRAIN, &modes) == 0) return true;
+    if (errno != EINTR) return false;
   }
 }
 

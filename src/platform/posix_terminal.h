@@ -22,9 +22,13 @@ bool isLinuxConsole();
 // text, so none is sent.
 bool isDumbTerminal();
 
-// All of the bytes, across interrupted writes. A vanished reader (EPIPE) or
-// terminal loses them: nothing to save.
+// All of the bytes, across interrupted writes (posix_writes.h). A vanished
+// reader (EPIPE) or terminal loses them: nothing to save.
 void writeAll(int fd, std::string_view bytes);
+
+// Sets the terminal's modes once what was written has gone out; a signal
+// that cuts the wait short does not leave them unset. Async-signal-safe.
+bool setModes(int fd, const termios& modes);
 
 // The terminal's size, or 25 by 80 when it cannot tell.
 ScreenSize askScreenSize(int terminalFd);

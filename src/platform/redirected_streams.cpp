@@ -13,6 +13,7 @@ int RedirectedStreams::readByte() {
     if (!input_) input_ = std::make_unique<char[]>(kInputBlockSize);
     const RawRead got = raw_.read(input_.get(), kInputBlockSize);
     if (got.kind == RawRead::Kind::Interrupted) continue;
+    if (got.kind == RawRead::Kind::Failed) return key::kInputFailed;
     if (got.kind == RawRead::Kind::Ended) {
       inputEnded_ = true;
       return key::kEndOfInput;

@@ -16,7 +16,7 @@ inline constexpr std::size_t kOutputFlushAt = 64 * 1024;
 
 // The outcome of one raw read.
 struct RawRead {
-  enum class Kind { Bytes, Interrupted, Ended };
+  enum class Kind { Bytes, Interrupted, Ended, Failed };
   Kind kind = Kind::Ended;
   std::size_t count = 0;  // with Bytes: how many, at least 1
 };
@@ -27,7 +27,8 @@ class RawStreams {
   virtual ~RawStreams() = default;
   // Waits for and reads at most count bytes of standard input. Interrupted
   // when a signal or an outside request cut the wait short; Ended at the end
-  // of the input or when it cannot be read at all (a folder).
+  // of the input or when it cannot be read at all (a folder); Failed when
+  // the wait for it fails.
   virtual RawRead read(char* bytes, std::size_t count) = 0;
   // All of the bytes to standard output; a vanished reader loses them.
   virtual void write(std::string_view bytes) = 0;
@@ -42,7 +43,8 @@ class RedirectedStreams {
   explicit RedirectedStreams(RawStreams& raw) : raw_(raw) {}
 
   // The next input byte; key::kEndOfInput at the end, key::kOutsideRequest
-  // when a request from outside cut the wait short.
+  // when a request from outside cut the wait short, key::kInputFailed when
+  // the wait failed.
   int readByte();
   // Gathered; sent at 64 KiB, when the input is waited for, or by flush.
   void write(std::string_view bytes);

@@ -70,7 +70,10 @@ class MemoryPlatform : public Platform {
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;
   bool keyWaiting() override { return !keys.empty(); }
-  void discardTypeAhead() override {}
+  // A break asked from outside goes with the keys typed ahead.
+  void discardTypeAhead() override {
+    if (request == OutsideRequest::Break) request = OutsideRequest::None;
+  }
   void setCursorShape(CursorShape newShape) override { shape = newShape; }
   void pauseBriefly() override {}
   void restoreConsole() override { restored = true; }

@@ -174,6 +174,31 @@ TEST_F(DialogueTest, MemoryRunningOutIsAFatalEndingThatClosesTheFile) {
   EXPECT_TRUE(platform.restored);
 }
 
+TEST_F(DialogueTest, FailedWaitForKeysIsADeviceError) {
+  platform.type("1\r");
+  platform.keys.push_back(key::kInputFailed);
+  platform.keys.push_back('x');
+  run();
+  EXPECT_EQ(row(1), "Center Y: ?");
+  EXPECT_EQ(row(2), "Device I/O error in module PLACEGEN at address 2000:0010");
+  EXPECT_EQ(row(4), "Hit any key to return to system");
+}
+
+// A write given up because the run is ending fails the list file: that is
+// part of the termination, not a fatal error of its own.
+TEST_F(DialogueTest, FailuresWhileATerminationIsAskedEndQuietly) {
+  platform.files[kListFileName].failingWrite = 1;
+  platform.files[kListFileName].writeError = EINTR;
+  answer(kBatch);
+  platform.whenKeysRunOut = [&] { platform.request = OutsideRequest::Terminate; };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(outcome.mainLoopEnding, Ending::Termination);
+  EXPECT_EQ(row(8), "Add more derelicts (y/n)?");
+  for (int r = 9; r < 24; ++r) EXPECT_EQ(row(r), "") << r;
+  EXPECT_EQ(disk(), "");
+  EXPECT_TRUE(platform.restored);
+}
+
 TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
   for (const OutsideRequest request : {OutsideRequest::Break, OutsideRequest::Terminate}) {
     MemoryPlatform fresh;

@@ -1,0 +1,16 @@
+// Writes on a POSIX system that a signal can cut short: to standard output,
+// to the terminal and to the list file.
+#pragma once
+
+#include <cstddef>
+
+namespace placegen::posix {
+
+// Writes the bytes across interrupted and short writes and returns how many
+// were stored; error is 0, or the errno of the write that failed. Once a
+// termination is asked, a stream that takes no byte within a short grace
+// (a reader that stopped reading) is given up with EINTR, so that the run
+// can still end.
+std::size_t writeBytes(int fd, const char* bytes, std::size_t count, int& error);
+
+}  // namespace placegen::posix
