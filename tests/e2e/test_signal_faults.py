@@ -298,6 +298,7 @@ class TerminalSignalFaultTest(harness.TerminalCase):
                 session = self.start(script)
                 self.answer_batch(session)
                 self.assertEqual(self.scroll_region(session), (0, 23))
+                shown = session.rows()
                 os.kill(self.pid(), signo)
                 session.wait_for(lambda rows: os.path.exists(self.folder.file(".stty-stopped")),
                                  what="the stop")
@@ -307,6 +308,11 @@ class TerminalSignalFaultTest(harness.TerminalCase):
                 self.assertEqual(self.scroll_region(session), (0, 24))
                 session.keys("Enter")  # the shell's read: it brings the program back
                 session.wait_raw()
+                # What the shell wrote meanwhile is painted over: the screen is
+                # the program's again, with its keypad mode and scroll region.
+                session.wait_for(lambda rows: rows == shown, what="the screen painted again")
+                self.assertEqual(self.scroll_region(session), (0, 23))
+                self.assertEqual(session.tmux("display", "-p", "-t", "0", "#{keypad_flag}").strip(), "1")
                 # Typing works again, and the next batch draws from a clear screen.
                 self.answer(session, "y")
                 rows = session.wait_for(lambda rows: rows[0] == "Center X: ?", what="a clear screen")
