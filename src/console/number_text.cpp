@@ -315,6 +315,29 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
   return static_cast<std::size_t>(k);
 }
 
+// The decimal k / 10 for 0 < k < 10^7, from k's seven digits (leading zeros
+// included), the last one the tenth: the whole part without its leading
+// zeros, then "." and the tenth unless it is 0. The text is laid out as six
+// whole digits, "." and the tenth, and shifted down past the leading zeros;
+// for a tenth of 0 the length stops before the ".", whose bytes are left
+// behind it.
+inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
+  constexpr int kWholeDigits = 6;
+  constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
+  constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
+                                      std::uint64_t{'.'} << (8 * kWholeDigits) |
+                                      std::uint64_t{'0'} << (8 * (kWholeDigits + 1));
+  const std::uint64_t digits = sevenDigitValues(k);
+  const std::uint64_t tenth = digits >> (8 * kWholeDigits);
+  // A whole part of 0 has its lowest set bit in the tenth's byte or at the
+  // marker bit that starts it: six leading zeros.
+  const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
+  const std::uint64_t text =
+      kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
+  storeText<8>(body, text >> (8 * leadingZeros));
+  return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
+}
+
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
 // seven significant digits, and the single lies closer to it than half a unit
@@ -330,36 +353,17 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
 // point), so the ends of the range never matter.
 inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
   constexpr int kMaxShift = 28;  // from 2^-5 up: every tenth from 0.1
-  constexpr std::uint64_t kTenthLimit = 10'000'000;
   constexpr std::uint32_t kSmallestNormalM = std::uint32_t{1} << kFractionBits;
   if (e >= 0 || e < -kMaxShift) return 0;
   const int shift = -e;
   const std::uint64_t ten = std::uint64_t{m} * 10;
   const std::uint64_t k = (ten + (std::uint64_t{1} << (shift - 1))) >> shift;
-  if (k == 0 || k >= kTenthLimit) return 0;
+  if (k == 0 || k >= kTenthsTextLimit) return 0;
   const auto r = static_cast<std::int64_t>(ten) - static_cast<std::int64_t>(k << shift);
   // -5 < r < 5 is r + 4 below 9; r < 2.5 (r at most 2) is r + 4 below 7.
   const std::uint64_t windowSize = m == kSmallestNormalM ? 7 : 9;
   if (static_cast<std::uint64_t>(r + 4) >= windowSize) return 0;
-  // k's seven digits (leading zeros included), the last one the tenth: the
-  // whole part without its leading zeros, then "." and the tenth unless it
-  // is 0. The text is laid out as six whole digits, "." and the tenth, and
-  // shifted down past the leading zeros; for a tenth of 0 the length stops
-  // before the ".", whose bytes are left behind it.
-  constexpr int kWholeDigits = 6;
-  constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
-  constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
-                                      std::uint64_t{'.'} << (8 * kWholeDigits) |
-                                      std::uint64_t{'0'} << (8 * (kWholeDigits + 1));
-  const std::uint64_t digits = sevenDigitValues(static_cast<std::uint32_t>(k));
-  const std::uint64_t tenth = digits >> (8 * kWholeDigits);
-  // A whole part of 0 has its lowest set bit in the tenth's byte or at the
-  // marker bit that starts it: six leading zeros.
-  const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
-  const std::uint64_t text =
-      kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
-  storeText<8>(body, text >> (8 * leadingZeros));
-  return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
+  return writeTenthDigits(static_cast<std::uint32_t>(k), body);
 }
 
 }  // namespace
@@ -406,6 +410,17 @@ std::size_t formatNumberText(float value, char* out) {
 
   // 5. Plain or exponent notation.
   return 1 + writeBody(out + 1, digitValues + kZeroCharacters, n, k);
+}
+
+std::size_t formatTenthsText(std::int32_t tenths, char* out) {
+  // The single nearest to -t / 10 is the negated single nearest to t / 10.
+  if (tenths == 0) {
+    std::memcpy(out, " 0", 2);
+    return 2;
+  }
+  out[0] = tenths < 0 ? '-' : ' ';
+  const auto magnitude = static_cast<std::uint32_t>(tenths < 0 ? -tenths : tenths);
+  return 1 + writeTenthDigits(magnitude, out + 1);
 }
 
 std::string numberText(float value) {

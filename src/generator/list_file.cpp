@@ -1,6 +1,7 @@
 #include "generator/list_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "console/fatal_error.h"
@@ -125,10 +126,24 @@ char* appendItem(char* out, float value) {
   return out;
 }
 
+char* appendTenthsItem(char* out, std::int32_t tenths) {
+  *out++ = ',';
+  out += formatTenthsText(tenths, out);
+  *out++ = ' ';
+  return out;
+}
+
 // The five numeric items, each after its comma, then ",0" and the line end.
+// The counts of tenths, where the record has them, give the same text as the
+// singles with less work.
 char* appendNumbers(const DerelictRecord& record, char* out) {
-  for (const float value : {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {
-    out = appendItem(out, value);
+  if (record.tenthsKnown) {
+    for (const std::int32_t tenths : record.tenths) out = appendTenthsItem(out, tenths);
+  } else {
+    for (const float value :
+         {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {
+      out = appendItem(out, value);
+    }
   }
   return append(out, kLineEnd);
 }
