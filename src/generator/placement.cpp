@@ -28,10 +28,12 @@ float storedOrigin(float centre, float radius, FailureSite site) {
 // floor(t) for |t| < 2^31: the conversion cuts toward zero, one above the
 // floor for a negative t with a fraction. The floor of -0 is -0, and every
 // floor has t's sign, which copysign restores to a zero. Cheaper than
-// std::floor where the processor has no rounding instruction of its own.
+// std::floor where the processor has no rounding instruction of its own; the
+// correction is a subtraction, not a branch, as t's sign is a coin toss.
 double floorOf(double t) {
-  const auto cut = static_cast<double>(static_cast<std::int32_t>(t));
-  return std::copysign(cut > t ? cut - 1 : cut, t);
+  const auto cut = static_cast<std::int32_t>(t);
+  const std::int32_t floor = cut - (static_cast<double>(cut) > t ? 1 : 0);
+  return std::copysign(static_cast<double>(floor), t);
 }
 
 // The whole number of tenths at or below value, |value| < 2^23: value * 10
