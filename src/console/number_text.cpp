@@ -274,7 +274,7 @@ inline std::uint64_t firstBytes(std::uint64_t word, int count) {
 // word in two: four-digit halves, then pairs, then single digits. A lane
 // holding q x d + r becomes r in the upper and q in the lower half by one
 // multiply and subtract: (lane << w) - q x (d << w - 1).
-inline std::uint64_t sevenDigitValues(std::uint32_t rounded) {
+constexpr std::uint64_t sevenDigitValues(std::uint32_t rounded) {
   const std::uint64_t high = rounded / 10'000;
   const std::uint64_t halves = (std::uint64_t{rounded} << 32) - high * ((10'000ull << 32) - 1);
   const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007f'0000'007f;  // lane / 100
@@ -320,8 +320,13 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
 // zeros, then "." and the tenth unless it is 0. The text is laid out as six
 // whole digits, "." and the tenth, and shifted down past the leading zeros;
 // for a tenth of 0 the length stops before the ".", whose bytes are left
-// behind it.
-inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
+// behind it. Returned as a word, lowest byte first, and its length.
+struct TenthText {
+  std::uint64_t bytes;
+  std::size_t length;
+};
+
+constexpr TenthText tenthText(std::uint32_t k) {
   constexpr int kWholeDigits = 6;
   constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
   constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
@@ -334,9 +339,32 @@ inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
   const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
   const std::uint64_t text =
       kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
-  storeText<8>(body, text >> (8 * leadingZeros));
-  return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
+  return {text >> (8 * leadingZeros),
+          static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0)};
 }
+
+inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
+  const TenthText text = tenthText(k);
+  storeText<8>(body, text.bytes);
+  return text.length;
+}
+
+// The texts (without the sign position) of the counts 0 to kTabledTenthsMax,
+// each with its length in the top byte: the longest, "179.9", leaves it free.
+constexpr int kLengthShift = 56;
+
+constexpr std::array<std::uint64_t, kTabledTenthsMax + 1> tabledTenthsTexts() {
+  std::array<std::uint64_t, kTabledTenthsMax + 1> table{};
+  table[0] = '0' | std::uint64_t{1} << kLengthShift;
+  for (std::uint32_t k = 1; k <= kTabledTenthsMax; ++k) {
+    const TenthText text = tenthText(k);
+    table[k] = text.bytes | static_cast<std::uint64_t>(text.length) << kLengthShift;
+  }
+  return table;
+}
+
+constexpr auto kTabledTenthsTexts = tabledTenthsTexts();
+static_assert(kTabledTenthsTexts[kTabledTenthsMax] >> kLengthShift == 3);  // "180"
 
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
@@ -421,6 +449,15 @@ std::size_t formatTenthsText(std::int32_t tenths, char* out) {
   out[0] = tenths < 0 ? '-' : ' ';
   const auto magnitude = static_cast<std::uint32_t>(tenths < 0 ? -tenths : tenths);
   return 1 + writeTenthDigits(magnitude, out + 1);
+}
+
+std::size_t formatTabledTenthsText(std::int32_t tenths, char* out) {
+  out[0] = tenths < 0 ? '-' : ' ';
+  const std::uint64_t entry =
+      kTabledTenthsTexts[static_cast<std::size_t>(tenths < 0 ? -tenths : tenths)];
+  // The length byte lands past the text, where the caller's room allows it.
+  storeText<8>(out + 1, entry);
+  return 1 + static_cast<std::size_t>(entry >> kLengthShift);
 }
 
 std::string numberText(float value) {

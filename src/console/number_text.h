@@ -26,6 +26,15 @@ inline constexpr std::int32_t kTenthsTextLimit = 10'000'000;
 // nothing to recover from the single. Returns its length.
 std::size_t formatTenthsText(std::int32_t tenths, char* out);
 
+// Counts up to this in magnitude, the angles among them, have their texts in
+// a table made when the program is built.
+inline constexpr std::int32_t kTabledTenthsMax = 1800;
+
+// formatTenthsText for |tenths| <= kTabledTenthsMax, by one look-up. As with
+// formatNumberText, bytes of out past the text, up to kNumberTextMax, may be
+// overwritten.
+std::size_t formatTabledTenthsText(std::int32_t tenths, char* out);
+
 // The number text of a finite value, without the blank that follows it as an
 // item of a line.
 std::string numberText(float value);

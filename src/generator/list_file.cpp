@@ -6,6 +6,7 @@
 
 #include "console/fatal_error.h"
 #include "console/number_text.h"
+#include "generator/placement.h"
 
 namespace placegen {
 
@@ -133,12 +134,25 @@ char* appendTenthsItem(char* out, std::int32_t tenths) {
   return out;
 }
 
+static_assert(kAngleTenthsMax <= kTabledTenthsMax);
+
+char* appendAngleItem(char* out, std::int32_t tenths) {
+  *out++ = ',';
+  out += formatTabledTenthsText(tenths, out);
+  *out++ = ' ';
+  return out;
+}
+
 // The five numeric items, each after its comma, then ",0" and the line end.
 // The counts of tenths, where the record has them, give the same text as the
 // singles with less work.
 char* appendNumbers(const DerelictRecord& record, char* out) {
   if (record.tenthsKnown) {
-    for (const std::int32_t tenths : record.tenths) out = appendTenthsItem(out, tenths);
+    out = appendTenthsItem(out, record.tenths[0]);
+    out = appendTenthsItem(out, record.tenths[1]);
+    out = appendTenthsItem(out, record.tenths[2]);
+    out = appendAngleItem(out, record.tenths[3]);
+    out = appendAngleItem(out, record.tenths[4]);
   } else {
     for (const float value :
          {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {

@@ -114,7 +114,6 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
   const bool yCounted = storeCoordinate(y, record.y, record.tenths[1]);
   const bool zCounted = storeCoordinate(z, record.z, record.tenths[2]);
   record.tenthsKnown = xCounted && yCounted && zCounted;
-  // Angles lie within 1800 tenths.
   record.tenths[3] = static_cast<std::int32_t>(firstAngle);
   record.tenths[4] = static_cast<std::int32_t>(secondAngle);
 }

@@ -169,6 +169,12 @@ TEST(NumberText, TenthsCountGivesTheTextOfItsSingle) {
              << numberText(value) << "\"";
     }
   }
+  for (std::int32_t t = -kTabledTenthsMax; t <= kTabledTenthsMax; ++t) {
+    const std::size_t length = formatTabledTenthsText(t, fromCount.data());
+    ASSERT_EQ(std::string(fromCount.data(), length),
+              std::string(fromSingle.data(), formatTenthsText(t, fromSingle.data())))
+        << t << " tenths";
+  }
 }
 
 }  // namespace
