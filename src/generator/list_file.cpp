@@ -148,9 +148,8 @@ char* appendAngleItem(char* out, std::int32_t tenths) {
 // singles with less work.
 char* appendNumbers(const DerelictRecord& record, char* out) {
   if (record.tenthsKnown) {
-    out = appendTenthsItem(out, record.tenths[0]);
-    out = appendTenthsItem(out, record.tenths[1]);
-    out = appendTenthsItem(out, record.tenths[2]);
+    constexpr std::size_t kCoordinates = 3;  // x, y, z, then the angles
+    for (std::size_t i = 0; i < kCoordinates; ++i) out = appendTenthsItem(out, record.tenths[i]);
     out = appendAngleItem(out, record.tenths[3]);
     out = appendAngleItem(out, record.tenths[4]);
   } else {
