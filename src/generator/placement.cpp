@@ -42,11 +42,15 @@ double tenthsAtOrBelow(float value) {
   return floorOf(static_cast<double>(value) * 10.0);
 }
 
-// An angle in tenths of a degree: the draw has 24 significant bits and is
-// below 1, so draw * 360, the difference and the product by 10 are all exact
-// in a double.
-double angleTenths(float draw) {
-  return floorOf((180.0 - static_cast<double>(draw) * 360.0) * 10.0);
+// An angle in tenths of a degree, floor((180 - 360 d) x 10), in whole
+// numbers: with d = s / 2^24 (s, the draw's steps, is d x 2^24 exactly), that
+// is 1800 less the ceiling of 3600 s / 2^24.
+constexpr std::int64_t kDrawSteps = std::int64_t{1} << 24;
+
+std::int32_t angleTenths(float draw) {
+  const auto steps = static_cast<std::int64_t>(draw * static_cast<float>(kDrawSteps));
+  const std::int64_t ceiling = (steps * 2 * kAngleTenthsMax + kDrawSteps - 1) / kDrawSteps;
+  return static_cast<std::int32_t>(kAngleTenthsMax - ceiling);
 }
 
 // Stores a coordinate rounded down to a tenth, and its count of tenths where
@@ -106,16 +110,16 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
       unflooredCoordinate(draw(random), request.radiusY, request.originY, FailureSite::CoordinateY);
   const float z =
       unflooredCoordinate(draw(random), request.radiusZ, request.originZ, FailureSite::CoordinateZ);
-  const double firstAngle = angleTenths(draw(random));
-  const double secondAngle = angleTenths(draw(random));
+  const std::int32_t firstAngle = angleTenths(draw(random));
+  const std::int32_t secondAngle = angleTenths(draw(random));
   record.firstAngle = tenthsToSingle(firstAngle);
   record.secondAngle = tenthsToSingle(secondAngle);
   const bool xCounted = storeCoordinate(x, record.x, record.tenths[0]);
   const bool yCounted = storeCoordinate(y, record.y, record.tenths[1]);
   const bool zCounted = storeCoordinate(z, record.z, record.tenths[2]);
   record.tenthsKnown = xCounted && yCounted && zCounted;
-  record.tenths[3] = static_cast<std::int32_t>(firstAngle);
-  record.tenths[4] = static_cast<std::int32_t>(secondAngle);
+  record.tenths[3] = firstAngle;
+  record.tenths[4] = secondAngle;
 }
 
 }  // namespace placegen
