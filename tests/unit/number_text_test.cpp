@@ -93,7 +93,8 @@ TEST(NumberText, MatchesExactReferenceOnRandomSingles) {
   std::uniform_int_distribution<std::uint32_t> fraction(0, 0x7f'ffff);
   for (std::uint32_t biased = 0; biased < 255; ++biased) {
     for (int i = 0; i < 800; ++i) {
-      const std::uint32_t bits = ((random() & 1U) << 31) | (biased << 23) | fraction(random);
+      const std::uint32_t bits =
+          (static_cast<std::uint32_t>(random() & 1U) << 31) | (biased << 23) | fraction(random);
       const float value = std::bit_cast<float>(bits);
       ASSERT_EQ(numberText(value), referenceNumberText(value)) << bitsText(bits);
     }
