@@ -274,7 +274,7 @@ inline std::uint64_t firstBytes(std::uint64_t word, int count) {
 // word in two: four-digit halves, then pairs, then single digits. A lane
 // holding q x d + r becomes r in the upper and q in the lower half by one
 // multiply and subtract: (lane << w) - q x (d << w - 1).
-inline std::uint64_t sevenDigitValues(std::uint32_t rounded) {
+constexpr std::uint64_t sevenDigitValues(std::uint32_t rounded) {
   const std::uint64_t high = rounded / 10'000;
   const std::uint64_t halves = (std::uint64_t{rounded} << 32) - high * ((10'000ull << 32) - 1);
   const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007f'0000'007f;  // lane / 100
@@ -315,6 +315,57 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
   return static_cast<std::size_t>(k);
 }
 
+// The decimal k / 10 for 0 < k < 10^7, from k's seven digits (leading zeros
+// included), the last one the tenth: the whole part without its leading
+// zeros, then "." and the tenth unless it is 0. The text is laid out as six
+// whole digits, "." and the tenth, and shifted down past the leading zeros;
+// for a tenth of 0 the length stops before the ".", whose bytes are left
+// behind it. Returned as a word, lowest byte first, and its length.
+struct TenthText {
+  std::uint64_t bytes;
+  std::size_t length;
+};
+
+constexpr TenthText tenthText(std::uint32_t k) {
+  constexpr int kWholeDigits = 6;
+  constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
+  constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
+                                      std::uint64_t{'.'} << (8 * kWholeDigits) |
+                                      std::uint64_t{'0'} << (8 * (kWholeDigits + 1));
+  const std::uint64_t digits = sevenDigitValues(k);
+  const std::uint64_t tenth = digits >> (8 * kWholeDigits);
+  // A whole part of 0 has its lowest set bit in the tenth's byte or at the
+  // marker bit that starts it: six leading zeros.
+  const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
+  const std::uint64_t text =
+      kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
+  return {text >> (8 * leadingZeros),
+          static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0)};
+}
+
+inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
+  const TenthText text = tenthText(k);
+  storeText<8>(body, text.bytes);
+  return text.length;
+}
+
+// The texts (without the sign position) of the counts 0 to kTabledTenthsMax,
+// each with its length in the top byte: the longest, "179.9", leaves it free.
+constexpr int kLengthShift = 56;
+
+constexpr std::array<std::uint64_t, kTabledTenthsMax + 1> tabledTenthsTexts() {
+  std::array<std::uint64_t, kTabledTenthsMax + 1> table{};
+  table[0] = '0' | std::uint64_t{1} << kLengthShift;
+  for (std::uint32_t k = 1; k <= kTabledTenthsMax; ++k) {
+    const TenthText text = tenthText(k);
+    table[k] = text.bytes | static_cast<std::uint64_t>(text.length) << kLengthShift;
+  }
+  return table;
+}
+
+constexpr auto kTabledTenthsTexts = tabledTenthsTexts();
+static_assert(kTabledTenthsTexts[kTabledTenthsMax] >> kLengthShift == 3);  // "180"
+
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most
 // seven significant digits, and the single lies closer to it than half a unit
@@ -330,36 +381,17 @@ inline std::size_t writeBody(char* body, std::uint64_t digits, int n, int k) {
 // point), so the ends of the range never matter.
 inline std::size_t writeTenth(std::uint32_t m, int e, char* body) {
   constexpr int kMaxShift = 28;  // from 2^-5 up: every tenth from 0.1
-  constexpr std::uint64_t kTenthLimit = 10'000'000;
   constexpr std::uint32_t kSmallestNormalM = std::uint32_t{1} << kFractionBits;
   if (e >= 0 || e < -kMaxShift) return 0;
   const int shift = -e;
   const std::uint64_t ten = std::uint64_t{m} * 10;
   const std::uint64_t k = (ten + (std::uint64_t{1} << (shift - 1))) >> shift;
-  if (k == 0 || k >= kTenthLimit) return 0;
+  if (k == 0 || k >= kTenthsTextLimit) return 0;
   const auto r = static_cast<std::int64_t>(ten) - static_cast<std::int64_t>(k << shift);
   // -5 < r < 5 is r + 4 below 9; r < 2.5 (r at most 2) is r + 4 below 7.
   const std::uint64_t windowSize = m == kSmallestNormalM ? 7 : 9;
   if (static_cast<std::uint64_t>(r + 4) >= windowSize) return 0;
-  // k's seven digits (leading zeros included), the last one the tenth: the
-  // whole part without its leading zeros, then "." and the tenth unless it
-  // is 0. The text is laid out as six whole digits, "." and the tenth, and
-  // shifted down past the leading zeros; for a tenth of 0 the length stops
-  // before the ".", whose bytes are left behind it.
-  constexpr int kWholeDigits = 6;
-  constexpr std::uint64_t kWholeDigitBytes = (std::uint64_t{1} << (8 * kWholeDigits)) - 1;
-  constexpr std::uint64_t kTextBase = (kZeroCharacters & kWholeDigitBytes) |
-                                      std::uint64_t{'.'} << (8 * kWholeDigits) |
-                                      std::uint64_t{'0'} << (8 * (kWholeDigits + 1));
-  const std::uint64_t digits = sevenDigitValues(static_cast<std::uint32_t>(k));
-  const std::uint64_t tenth = digits >> (8 * kWholeDigits);
-  // A whole part of 0 has its lowest set bit in the tenth's byte or at the
-  // marker bit that starts it: six leading zeros.
-  const int leadingZeros = std::countr_zero(digits | std::uint64_t{1} << (8 * kWholeDigits)) / 8;
-  const std::uint64_t text =
-      kTextBase + (digits & kWholeDigitBytes) + (tenth << (8 * (kWholeDigits + 1)));
-  storeText<8>(body, text >> (8 * leadingZeros));
-  return static_cast<std::size_t>(kWholeDigits - leadingZeros) + (tenth != 0 ? 2 : 0);
+  return writeTenthDigits(static_cast<std::uint32_t>(k), body);
 }
 
 }  // namespace
@@ -406,6 +438,26 @@ std::size_t formatNumberText(float value, char* out) {
 
   // 5. Plain or exponent notation.
   return 1 + writeBody(out + 1, digitValues + kZeroCharacters, n, k);
+}
+
+std::size_t formatTenthsText(std::int32_t tenths, char* out) {
+  // The single nearest to -t / 10 is the negated single nearest to t / 10.
+  if (tenths == 0) {
+    std::memcpy(out, " 0", 2);
+    return 2;
+  }
+  out[0] = tenths < 0 ? '-' : ' ';
+  const auto magnitude = static_cast<std::uint32_t>(tenths < 0 ? -tenths : tenths);
+  return 1 + writeTenthDigits(magnitude, out + 1);
+}
+
+std::size_t formatTabledTenthsText(std::int32_t tenths, char* out) {
+  out[0] = tenths < 0 ? '-' : ' ';
+  const std::uint64_t entry =
+      kTabledTenthsTexts[static_cast<std::size_t>(tenths < 0 ? -tenths : tenths)];
+  // The length byte lands past the text, where the caller's room allows it.
+  storeText<8>(out + 1, entry);
+  return 1 + static_cast<std::size_t>(entry >> kLengthShift);
 }
 
 std::string numberText(float value) {

@@ -12,7 +12,7 @@ constexpr std::string_view kRandomKeyword = "RANDOM";
 
 // Each bound is the single a float literal of its decimal gives; a draw
 // selects the first row whose bound lies above it.
-const std::array<DerelictTypeRow, 20> DerelictTypeTable = {{
+constexpr std::array<DerelictTypeRow, 20> DerelictTypeTable = {{
     {0.025f, "FragmentPanel0a"}, {0.05f, "FragmentPanel0b"}, {0.075f, "FragmentPanel0c"},
     {0.1f, "FragmentPanel1"},    {0.125f, "FragmentPanel2"}, {0.15f, "FragmentPanel3"},
     {0.175f, "FragmentStrut"},   {0.275f, "Junk0_antenna"},  {0.375f, "Junk0_fin1"},
@@ -33,18 +33,55 @@ bool isRandomKeyword(std::string_view typeAnswer) {
   return true;
 }
 
-std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
-  if (!isRandomKeyword(typeAnswer)) return typeAnswer;
-  const float r = draw(random);
-  // The bounds rise strictly, so the first row whose bound lies above the
-  // draw comes after exactly the rows whose bounds do not. Counting them
-  // takes no branch that the draw could send the wrong way. Every draw is
-  // below the last bound, 1, so the count stops short of it.
+namespace {
+
+// The draws fall into kDrawBucketCount equal buckets of [0, 1); the bounds lie
+// further apart than a bucket is wide, so each bucket holds at most one. Per
+// bucket: the row of a draw at its start, and the bound that row ends at, so
+// that a draw's row is that row, or the next when the draw reaches its bound.
+constexpr std::size_t kDrawBucketCount = 64;
+constexpr float kBucketsPerUnit = static_cast<float>(kDrawBucketCount);
+
+struct DrawBucket {
+  std::size_t row;
+  float rowBound;
+};
+
+constexpr std::array<DrawBucket, kDrawBucketCount> drawBuckets() {
+  std::array<DrawBucket, kDrawBucketCount> buckets{};
   std::size_t row = 0;
-  for (std::size_t i = 0; i + 1 < DerelictTypeTable.size(); ++i) {
-    row += DerelictTypeTable[i].upperBound <= r ? 1u : 0u;
+  for (std::size_t bucket = 0; bucket < kDrawBucketCount; ++bucket) {
+    const float start = static_cast<float>(bucket) / kBucketsPerUnit;
+    while (DerelictTypeTable[row].upperBound <= start) ++row;
+    buckets[bucket] = {row, DerelictTypeTable[row].upperBound};
   }
-  return DerelictTypeTable[row].name;
+  return buckets;
+}
+
+constexpr auto kDrawBuckets = drawBuckets();
+
+constexpr bool boundsLieAtLeastABucketApart() {
+  for (std::size_t i = 0; i + 1 < DerelictTypeTable.size(); ++i) {
+    const float gap = DerelictTypeTable[i + 1].upperBound - DerelictTypeTable[i].upperBound;
+    if (gap * kBucketsPerUnit < 1.0f) return false;
+  }
+  return true;
+}
+static_assert(boundsLieAtLeastABucketApart());
+
+}  // namespace
+
+std::string_view drawDerelictType(RandomSource& random) {
+  const float r = draw(random);
+  // r x 64 is exact (a power of two) and below 64; the conversion takes its
+  // whole part. Every draw is below the last bound, 1, so the row after a
+  // reached bound is always in the table.
+  const DrawBucket& bucket = kDrawBuckets[static_cast<std::size_t>(r * kBucketsPerUnit)];
+  return DerelictTypeTable[bucket.row + (bucket.rowBound <= r ? 1u : 0u)].name;
+}
+
+std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
+  return isRandomKeyword(typeAnswer) ? drawDerelictType(random) : typeAnswer;
 }
 
 }  // namespace placegen

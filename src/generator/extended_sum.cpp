@@ -21,6 +21,16 @@ constexpr int kSingleSignificandBits = 24;
 
 #if LDBL_MANT_DIG == 64
 bool extendedSumToSingleNative(double a, double b, float& result) {
+  // Most sums are exact in a double already (two-sum leaves no error): then
+  // the 64-bit sum is that same value, and it goes to a single without the
+  // trip through the x87 registers, which are slow to reach from SSE ones.
+  const double doubleSum = a + b;
+  const double bPart = doubleSum - a;
+  if ((a - (doubleSum - bPart)) + (b - bPart) == 0) {
+    if (std::fabs(doubleSum) >= kSingleOverflowThreshold) return false;
+    result = static_cast<float>(doubleSum);
+    return true;
+  }
   // Both operands are exact in long double; the addition rounds to 64 bits.
   const long double sum = static_cast<long double>(a) + static_cast<long double>(b);
   if (std::fabs(sum) >= static_cast<long double>(kSingleOverflowThreshold)) return false;

@@ -1,10 +1,12 @@
 #include "generator/list_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "console/fatal_error.h"
 #include "console/number_text.h"
+#include "generator/placement.h"
 
 namespace placegen {
 
@@ -131,10 +133,36 @@ char* appendItem(char* out, float value) {
   return out;
 }
 
+char* appendTenthsItem(char* out, std::int32_t tenths) {
+  *out++ = ',';
+  out += formatTenthsText(tenths, out);
+  *out++ = ' ';
+  return out;
+}
+
+static_assert(kAngleTenthsMax <= kTabledTenthsMax);
+
+char* appendAngleItem(char* out, std::int32_t tenths) {
+  *out++ = ',';
+  out += formatTabledTenthsText(tenths, out);
+  *out++ = ' ';
+  return out;
+}
+
 // The five numeric items, each after its comma, then ",0" and the line end.
+// The counts of tenths, where the record has them, give the same text as the
+// singles with less work.
 char* appendNumbers(const DerelictRecord& record, char* out) {
-  for (const float value : {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {
-    out = appendItem(out, value);
+  if (record.tenthsKnown) {
+    constexpr std::size_t kCoordinates = 3;  // x, y, z, then the angles
+    for (std::size_t i = 0; i < kCoordinates; ++i) out = appendTenthsItem(out, record.tenths[i]);
+    out = appendAngleItem(out, record.tenths[3]);
+    out = appendAngleItem(out, record.tenths[4]);
+  } else {
+    for (const float value :
+         {record.x, record.y, record.z, record.firstAngle, record.secondAngle}) {
+      out = appendItem(out, value);
+    }
   }
   return append(out, kLineEnd);
 }

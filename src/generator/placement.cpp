@@ -4,7 +4,9 @@
 #include "generator/placement.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "console/number_text.h"
 #include "generator/extended_sum.h"
 
 namespace placegen {
@@ -21,6 +23,47 @@ float storedOrigin(float centre, float radius, FailureSite site) {
     raiseFatalError(FatalError::Overflow, site);
   }
   return origin;
+}
+
+// floor(t) for |t| < 2^31: the conversion cuts toward zero, one above the
+// floor for a negative t with a fraction. The floor of -0 is -0, and every
+// floor has t's sign, which copysign restores to a zero. Cheaper than
+// std::floor where the processor has no rounding instruction of its own; the
+// correction is a subtraction, not a branch, as t's sign is a coin toss.
+double floorOf(double t) {
+  const auto cut = static_cast<std::int32_t>(t);
+  const std::int32_t floor = cut - (static_cast<double>(cut) > t ? 1 : 0);
+  return std::copysign(static_cast<double>(floor), t);
+}
+
+// The whole number of tenths at or below value, |value| < 2^23: value * 10
+// has at most 28 significant bits, so the product is exact in a double.
+double tenthsAtOrBelow(float value) {
+  return floorOf(static_cast<double>(value) * 10.0);
+}
+
+// An angle in tenths of a degree, floor((180 - 360 d) x 10), in whole
+// numbers: with d = s / 2^24 (s, the draw's steps, is d x 2^24 exactly), that
+// is 1800 less the ceiling of 3600 s / 2^24.
+constexpr std::int64_t kDrawSteps = std::int64_t{1} << 24;
+
+std::int32_t angleTenths(float draw) {
+  const auto steps = static_cast<std::int64_t>(draw * static_cast<float>(kDrawSteps));
+  const std::int64_t ceiling = (steps * 2 * kAngleTenthsMax + kDrawSteps - 1) / kDrawSteps;
+  return static_cast<std::int32_t>(kAngleTenthsMax - ceiling);
+}
+
+// Stores a coordinate rounded down to a tenth, and its count of tenths where
+// it has one; returns whether the line can be written from that count.
+bool storeCoordinate(float value, float& stored, std::int32_t& tenths) {
+  if (std::fabs(value) >= kWholeSinglesFrom) {
+    stored = value;
+    return false;
+  }
+  const double count = tenthsAtOrBelow(value);
+  stored = tenthsToSingle(count);
+  tenths = static_cast<std::int32_t>(count);
+  return std::fabs(count) < static_cast<double>(kTenthsTextLimit);
 }
 
 }  // namespace
@@ -51,15 +94,11 @@ float unflooredCoordinate(float draw, float radius, float origin, FailureSite si
 
 float floorToTenth(float value) {
   if (std::fabs(value) >= kWholeSinglesFrom) return value;
-  // value * 10 has at most 28 significant bits, so the product and its floor
-  // (toward minus infinity) are exact in a double.
-  return tenthsToSingle(std::floor(static_cast<double>(value) * 10.0));
+  return tenthsToSingle(tenthsAtOrBelow(value));
 }
 
 float angleFromDraw(float draw) {
-  // The draw has 24 significant bits and is below 1: draw * 360, the
-  // difference and the product by 10 are all exact in a double.
-  return tenthsToSingle(std::floor((180.0 - static_cast<double>(draw) * 360.0) * 10.0));
+  return tenthsToSingle(angleTenths(draw));
 }
 
 void placeDerelict(const PlacementRequest& request, RandomSource& random, DerelictRecord& record) {
@@ -71,13 +110,16 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
       unflooredCoordinate(draw(random), request.radiusY, request.originY, FailureSite::CoordinateY);
   const float z =
       unflooredCoordinate(draw(random), request.radiusZ, request.originZ, FailureSite::CoordinateZ);
-  const float firstAngle = angleFromDraw(draw(random));
-  const float secondAngle = angleFromDraw(draw(random));
-  record.x = floorToTenth(x);
-  record.y = floorToTenth(y);
-  record.z = floorToTenth(z);
-  record.firstAngle = firstAngle;
-  record.secondAngle = secondAngle;
+  const std::int32_t firstAngle = angleTenths(draw(random));
+  const std::int32_t secondAngle = angleTenths(draw(random));
+  record.firstAngle = tenthsToSingle(firstAngle);
+  record.secondAngle = tenthsToSingle(secondAngle);
+  const bool xCounted = storeCoordinate(x, record.x, record.tenths[0]);
+  const bool yCounted = storeCoordinate(y, record.y, record.tenths[1]);
+  const bool zCounted = storeCoordinate(z, record.z, record.tenths[2]);
+  record.tenthsKnown = xCounted && yCounted && zCounted;
+  record.tenths[3] = firstAngle;
+  record.tenths[4] = secondAngle;
 }
 
 }  // namespace placegen

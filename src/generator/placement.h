@@ -2,6 +2,8 @@
 // angles, all rounded down to tenths.
 #pragma once
 
+#include <cstdint>
+
 #include "console/fatal_error.h"
 #include "console/random_source.h"
 #include "generator/records.h"
@@ -29,6 +31,9 @@ float tenthsToSingle(double k);
 // One coordinate before flooring: draw * radius * 2 + origin as stored.
 // Raises "Overflow" at site if it leaves the single range.
 float unflooredCoordinate(float draw, float radius, float origin, FailureSite site);
+
+// The angles in tenths of a degree lie within this in magnitude.
+inline constexpr std::int32_t kAngleTenthsMax = 1800;
 
 // One angle: floor((180 - draw * 360) * 10) / 10 degrees, from 180 down to -180.
 float angleFromDraw(float draw);

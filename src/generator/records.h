@@ -1,6 +1,7 @@
 // The two records the generator passes around.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ struct DerelictRecord {
   std::string_view typeName;
   float x = 0, y = 0, z = 0;
   float firstAngle = 0, secondAngle = 0;
+  // The same five values as counts of tenths (x, y, z, first angle, second
+  // angle), when placement made every one of them below kTenthsTextLimit in
+  // magnitude: the line is then written from the counts, which gives the
+  // text of the singles without recovering the counts from them.
+  std::array<std::int32_t, 5> tenths{};
+  bool tenthsKnown = false;
 };
 
 }  // namespace placegen

@@ -10,7 +10,9 @@ int RedirectedStreams::readByte() {
     if (raw_.outsideRequestPending()) return key::kOutsideRequest;
     // Whoever drives the run through pipes sees everything before it waits.
     sendOutput();
-    if (!input_) input_ = std::make_unique<char[]>(kInputBlockSize);
+    // Left unfilled: a read fills what is used, and clearing the whole block
+    // would touch every page of it for a few answers.
+    if (!input_) input_ = std::make_unique_for_overwrite<char[]>(kInputBlockSize);
     const RawRead got = raw_.read(input_.get(), kInputBlockSize);
     if (got.kind == RawRead::Kind::Interrupted) continue;
     if (got.kind == RawRead::Kind::Failed) return key::kInputFailed;

@@ -31,6 +31,13 @@ TEST(ListFileLine, Layout) {
   named.typeName = longName;
   EXPECT_EQ(lineOf(named),
             "Derelict      " + longName + ", 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n");
+  // A record that carries its counts of tenths is written from them.
+  DerelictRecord counted = kExample;
+  counted.tenths = {1034, -25, -619, 473, -1208};
+  counted.tenthsKnown = true;
+  EXPECT_EQ(lineOf(counted), kExampleLine);
+  counted.tenths = {0, 5, 0, 1800, -1800};
+  EXPECT_EQ(lineOf(counted), "Derelict      Junk0_fin2, 0 , .5 , 0 , 180 ,-180 ,0\r\n");
 }
 
 class ListFileTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -152,6 +153,28 @@ TEST(NumberText, TenthsReadBackAsWritten) {
   for (const std::int64_t t : tenths) {
     const auto value = static_cast<float>(static_cast<double>(t) / 10.0);
     ASSERT_EQ(numberText(value), tenthText(t, value)) << t << " tenths";
+  }
+}
+
+// The text written from a count of tenths is that of its single, the
+// quotient rounded to double and then to single, for every count it takes.
+TEST(NumberText, TenthsCountGivesTheTextOfItsSingle) {
+  std::array<char, kNumberTextMax> fromCount{};
+  std::array<char, kNumberTextMax> fromSingle{};
+  for (std::int32_t t = 1 - kTenthsTextLimit; t < kTenthsTextLimit; ++t) {
+    const auto value = static_cast<float>(static_cast<double>(t) / 10.0);
+    const std::size_t length = formatTenthsText(t, fromCount.data());
+    if (length != formatNumberText(value, fromSingle.data()) ||
+        std::memcmp(fromCount.data(), fromSingle.data(), length) != 0) {
+      FAIL() << t << " tenths: \"" << std::string(fromCount.data(), length) << "\" for \""
+             << numberText(value) << "\"";
+    }
+  }
+  for (std::int32_t t = -kTabledTenthsMax; t <= kTabledTenthsMax; ++t) {
+    const std::size_t length = formatTabledTenthsText(t, fromCount.data());
+    ASSERT_EQ(std::string(fromCount.data(), length),
+              std::string(fromSingle.data(), formatTenthsText(t, fromSingle.data())))
+        << t << " tenths";
   }
 }
 

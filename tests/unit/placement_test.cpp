@@ -332,6 +332,15 @@ TEST(PlacementTest, MatchesExactModelOnRandomRequests) {
     for (int k = 0; k < 5; ++k) {
       ASSERT_EQ(bitsOf(got[k]), bitsOf(expected[k])) << "request " << i << " value " << k;
     }
+    // The counts of tenths come along exactly when every value is a tenth
+    // below 10^6 in magnitude, and each is the count of its value.
+    const bool countable = std::fabs(expected[0]) < 1e6f && std::fabs(expected[1]) < 1e6f &&
+                           std::fabs(expected[2]) < 1e6f;
+    ASSERT_EQ(record.tenthsKnown, countable) << "request " << i;
+    for (std::size_t k = 0; countable && k < 5; ++k) {
+      ASSERT_EQ(static_cast<float>(record.tenths[k] / 10.0), got[k])
+          << "request " << i << " value " << k;
+    }
     ASSERT_EQ(random.state, states[4]);
   }
 }
