@@ -81,6 +81,29 @@ def run_piped(folder, stdin_bytes, prefix=(), env=None, timeout=60, **kwargs):
                           timeout=timeout, **kwargs)
 
 
+LINE_START = b"Derelict      "
+# Small C libraries, preloaded, that bring in the faults a test is about.
+SHIMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shims")
+
+
+def whole_lines(content):
+    """The file's lines, checked to be complete."""
+    assert content.endswith(b"\r\n") or content == b"", content[-80:]
+    found = content.split(b"\r\n")[:-1]
+    for line in found:
+        assert line.startswith(LINE_START) and line.endswith(b" ,0"), line
+    return found
+
+
+def build_shim(name, folder):
+    """The shim shims/<name>.c as a shared object in folder. A machine
+    without a C compiler fails the test: the fault cannot be brought in."""
+    target = os.path.join(folder, name + ".so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-O1", "-o", target, os.path.join(SHIMS, name + ".c"),
+                    "-ldl"], check=True)
+    return target
+
+
 def faketime_prefix(clock):
     """Runs the program with the local clock stopped at clock ("12:34:56.53")."""
     return ["faketime", "-f", "2026-01-02 " + clock]

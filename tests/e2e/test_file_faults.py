@@ -15,9 +15,8 @@ import termios
 import time
 
 import harness
-from harness import lines
+from harness import build_shim, lines
 
-SHIMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shims")
 OLDER = b"older content\r\n" * 100
 REPORT_END = b" in module PLACEGEN at address "
 OUT_OF_MEMORY = b"\r\nOut of memory" + REPORT_END + b"3000:0010\r\n"
@@ -27,15 +26,6 @@ SEED = ["--clock", "12:34:56.53"]
 
 def batch(count, name=b"Junk0_fin2"):
     return [b"100", b"0", b"-50", b"20", b"5", b"20", name, str(count).encode()]
-
-
-def build_shim(name, folder):
-    """The shim shims/<name>.c as a shared object in folder. A machine
-    without a C compiler fails the test: the fault cannot be brought in."""
-    target = os.path.join(folder, name + ".so")
-    subprocess.run(["cc", "-shared", "-fPIC", "-O1", "-o", target, os.path.join(SHIMS, name + ".c")],
-                   check=True)
-    return target
 
 
 def preloaded(shim, **settings):

@@ -15,12 +15,10 @@ import time
 import unittest
 
 import harness
-from harness import WorkFolder, lines
+from harness import WorkFolder, build_shim, lines, whole_lines
 
-SHIMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shims")
 BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"2"]
 TYPED_BATCH = [answer.decode() for answer in BATCH]
-LINE_START = b"Derelict      "
 REPORT_END = b" in module PLACEGEN at address "
 # Every signal whose default action ends the process, where this system has
 # it, but SIGPIPE and SIGXFSZ (ignored on purpose) and the crash signals.
@@ -28,24 +26,6 @@ TERMINATING = [getattr(signal, name) for name in (
     "SIGTERM", "SIGHUP", "SIGQUIT", "SIGUSR1", "SIGUSR2", "SIGALRM", "SIGVTALRM", "SIGPROF",
     "SIGXCPU", "SIGIO", "SIGPWR", "SIGSYS", "SIGTRAP", "SIGSTKFLT") if hasattr(signal, name)]
 STOPPING = [signal.SIGTSTP, signal.SIGTTIN, signal.SIGTTOU]
-
-
-def whole_lines(content):
-    """The file's lines, checked to be complete."""
-    assert content.endswith(b"\r\n") or content == b"", content[-80:]
-    found = content.split(b"\r\n")[:-1]
-    for line in found:
-        assert line.startswith(LINE_START) and line.endswith(b" ,0"), line
-    return found
-
-
-def build_shim(name, folder):
-    """The shim shims/<name>.c as a shared object in folder. A machine
-    without a C compiler fails the test: the fault cannot be brought in."""
-    target = os.path.join(folder, name + ".so")
-    subprocess.run(["cc", "-shared", "-fPIC", "-O1", "-o", target, os.path.join(SHIMS, name + ".c"),
-                    "-ldl"], check=True)
-    return target
 
 
 def cpu_seconds(pid):

@@ -8,19 +8,9 @@ import time
 import unittest
 
 import harness
-from harness import WorkFolder, lines
+from harness import WorkFolder, lines, whole_lines
 
 BATCH = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM"]
-LINE_START = b"Derelict      "
-
-
-def whole_lines(content):
-    """The file's lines, checked to be complete."""
-    assert content.endswith(b"\r\n") or content == b"", content[-80:]
-    found = content.split(b"\r\n")[:-1]
-    for line in found:
-        assert line.startswith(LINE_START) and line.endswith(b" ,0"), line
-    return found
 
 
 class PipedSignalTest(unittest.TestCase):
