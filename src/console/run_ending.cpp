@@ -56,11 +56,14 @@ void reportOutOfMemory(Console& console) {
   writeFatalReport(console, {FatalError::OutOfMemory, FailureSite::MemoryAllocation});
 }
 
-// A failure while a termination is asked comes of the termination (a write
-// to a stream that stopped taking bytes is given up so that the run can end):
-// the run ends as the termination does, quietly.
-Ending failedEnding(Console& console, const FatalErrorRaised& raised) {
-  if (console.platform->outsideRequest() == OutsideRequest::Terminate) return Ending::Termination;
+// A failure while a termination, or a break not yet taken, is asked comes of
+// that request (a write to a stream that stopped taking bytes is given up so
+// that the run can end): the run ends as the request does, with no report of
+// its own. A break already taken explains no later failure.
+Ending failedEnding(Console& console, const FatalErrorRaised& raised, bool breakTaken) {
+  const OutsideRequest request = console.platform->outsideRequest();
+  if (request == OutsideRequest::Terminate) return Ending::Termination;
+  if (request == OutsideRequest::Break && !breakTaken) return Ending::Break;
   writeFatalReport(console, raised);
   return Ending::Fatal;
 }
@@ -75,10 +78,18 @@ Ending runEndingActions(Console& console, Ending ending) {
     try {
       action.action(action.context);
     } catch (const FatalErrorRaised& raised) {
-      if (failedEnding(console, raised) == Ending::Fatal) ending = Ending::Fatal;
+      if (failedEnding(console, raised, ending == Ending::Break) == Ending::Fatal) {
+        ending = Ending::Fatal;
+      }
     }
   }
   return ending;
+}
+
+// The break's own text, after the type-ahead it drops.
+void showBreak(Console& console) {
+  if (console.stdinIsConsole) console.platform->discardTypeAhead();
+  writeWhileMemoryLasts([&] { writeText(console, kBreakText); });
 }
 
 void waitForKeyToEnd(Console& console) {
@@ -140,10 +151,10 @@ Ending runWithEnding(Console& console, const std::function<void()>& body) {
     if (console.startedWithoutMemory) throw std::bad_alloc();
     body();
   } catch (const FatalErrorRaised& raised) {
-    ending = failedEnding(console, raised);
+    ending = failedEnding(console, raised, false);
+    if (ending == Ending::Break) showBreak(console);
   } catch (const BreakRequested&) {
-    if (console.stdinIsConsole) console.platform->discardTypeAhead();
-    writeWhileMemoryLasts([&] { writeText(console, kBreakText); });
+    showBreak(console);
     ending = Ending::Break;
   } catch (const TerminationRequested&) {
     ending = Ending::Termination;

@@ -37,7 +37,8 @@ void registerEndingAction(Console& console, void (*action)(void*), void* context
 // it left: normal end, break, fatal error or termination. Memory running out
 // anywhere in the body is the fatal error Out of memory. Returns how the
 // body left (an ending action that fails does not change it; a failure while
-// a termination is asked counts as the termination, without a report).
+// a termination, or a break not yet taken, is asked counts as that request,
+// without a report).
 Ending runWithEnding(Console& console, const std::function<void()>& body);
 
 }  // namespace placegen

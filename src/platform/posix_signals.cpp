@@ -210,6 +210,10 @@ int terminationSignal() {
   return gTerminationSignal;
 }
 
+bool endingAsked() {
+  return gTerminationSignal != 0 || gBreakRequested != 0;
+}
+
 void forgetBreakRequest() {
   gBreakRequested = 0;
 }

@@ -22,6 +22,10 @@ OutsideRequest signalledRequest();
 // The termination signal that came, or 0.
 int terminationSignal();
 
+// Whether the run is to end at a request from outside: a termination, or a
+// break not yet dropped.
+bool endingAsked();
+
 // A break asked from outside is dropped, as a break key typed ahead is.
 void forgetBreakRequest();
 

@@ -48,7 +48,7 @@ bool givenUp(int fd) {
 }
 
 void giveUp(int fd) {
-  if (gGivenUpCount < kGivenUpMax) gGivenUp[gGivenUpCount++] = fd;
+  if (!givenUp(fd) && gGivenUpCount < kGivenUpMax) gGivenUp[gGivenUpCount++] = fd;
 }
 
 // Whether the stream shows room again within the grace.
@@ -76,8 +76,9 @@ std::size_t writeBytes(int fd, const char* bytes, std::size_t count, int& error)
   bool waitedForRoom = false;
   while (stored < count) {
     // Looked at before every try: a short count, too, is a write that a
-    // signal cut short.
-    const bool ending = terminationSignal() != 0;
+    // signal cut short. A stream given up stays so: a break at a terminal
+    // drops its request before the ending writes to the stream again.
+    const bool ending = endingAsked() || givenUp(fd);
     const ssize_t written = ending ? writeWithoutBlocking(fd, bytes + stored, count - stored)
                                    : ::write(fd, bytes + stored, count - stored);
     if (written > 0) {

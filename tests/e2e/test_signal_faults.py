@@ -145,23 +145,38 @@ class PipedSignalFaultTest(ShimCase):
                 self.assertTrue(out.endswith(b"Add more derelicts (y/n)? n\r\n"), out[-100:])
                 self.assertEqual(len(whole_lines(self.folder.read())), 4)
 
+    def assert_ends_at(self, process, signo):
+        """A termination ends the process by its signal; a break ends the run
+        as the break key does, with status 0. Either within a second."""
+        if signo != signal.SIGINT:
+            self.assert_ends_by(process, signo)
+            return
+        sent = time.time()
+        process.send_signal(signo)
+        process.wait(10)
+        self.assertEqual(process.returncode, 0)
+        self.assertLess(time.time() - sent, 1.0)
+
     def test_output_whose_reader_stopped_reading_does_not_hold_the_ending(self):
         # Nobody reads the pipe: once it and the transcript's buffer are full,
         # the run waits in a write.
-        reader, writer = os.pipe()
-        try:
-            process = self.start(stdout=writer)
-            self.feed(process, lines((BATCH + [b"y"]) * 3000 + BATCH + [b"n"]))
-            self.wait_until_the_file_stops_growing()
-            self.assert_not_spinning(process, 0.5)
-            self.assert_ends_by(process, signal.SIGTERM)
-        finally:
-            os.close(reader)
-            os.close(writer)
-        # Every line handed over, the last block too.
-        found = whole_lines(self.folder.read())
-        self.assertGreater(len(found), 500)
-        self.assertEqual(len(found) % 2, 0)
+        for signo in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=signo.name):
+                remove_list_file(self.folder)
+                reader, writer = os.pipe()
+                try:
+                    process = self.start(stdout=writer)
+                    self.feed(process, lines((BATCH + [b"y"]) * 3000 + BATCH + [b"n"]))
+                    self.wait_until_the_file_stops_growing()
+                    self.assert_not_spinning(process, 0.5)
+                    self.assert_ends_at(process, signo)
+                finally:
+                    os.close(reader)
+                    os.close(writer)
+                # Every line handed over, the last block too.
+                found = whole_lines(self.folder.read())
+                self.assertGreater(len(found), 500)
+                self.assertEqual(len(found) % 2, 0)
 
     def wait_until_the_file_stops_growing(self):
         def size():
@@ -174,19 +189,23 @@ class PipedSignalFaultTest(ShimCase):
             time.sleep(0.3)
 
     def test_list_file_whose_reader_stopped_reading_does_not_hold_the_ending(self):
-        os.mkfifo(self.folder.file())
-        reader = os.open(self.folder.file(), os.O_RDONLY | os.O_NONBLOCK)
-        try:
-            process = self.start()
-            self.feed(process, lines(BATCH[:7] + [b"32767", b"n"]))
-            time.sleep(0.5)  # the FIFO is full, and nobody reads it
-            self.assert_not_spinning(process, 0.5)
-            self.assert_ends_by(process, signal.SIGTERM)
-        finally:
-            os.close(reader)
-        # The write given up is part of the termination: no fatal report.
-        out = process.stdout.read()
-        self.assertTrue(out.endswith(b"Derelict Number: ? 32767\r\n"), out[-100:])
+        # The write given up is part of the termination or the break: no fatal
+        # report, only the break's own text.
+        for signo, ending in ((signal.SIGTERM, b""), (signal.SIGINT, b"*Break*")):
+            with self.subTest(signal=signo.name):
+                remove_list_file(self.folder)
+                os.mkfifo(self.folder.file())
+                reader = os.open(self.folder.file(), os.O_RDONLY | os.O_NONBLOCK)
+                try:
+                    process = self.start()
+                    self.feed(process, lines(BATCH[:7] + [b"32767", b"n"]))
+                    time.sleep(0.5)  # the FIFO is full, and nobody reads it
+                    self.assert_not_spinning(process, 0.5)
+                    self.assert_ends_at(process, signo)
+                finally:
+                    os.close(reader)
+                out = process.stdout.read()
+                self.assertTrue(out.endswith(b"Derelict Number: ? 32767\r\n" + ending), out[-100:])
 
     def test_write_interrupted_forever_does_not_spin_and_ends_at_a_request(self):
         process = self.start(env={"LD_PRELOAD": self.interrupted_output})
@@ -311,6 +330,26 @@ class TerminalSignalFaultTest(harness.TerminalCase):
         found = session.tmux("display", "-p", "-t", "0",
                              "#{scroll_region_upper},#{scroll_region_lower}")
         return tuple(int(row) for row in found.strip().split(","))
+
+    def test_interrupt_gives_up_the_stuck_output_for_the_rest_of_the_run(self):
+        # Typing at the terminal, the transcript to a file whose every write
+        # after the first is interrupted: the break drops its request (the
+        # type-ahead goes with it), and its own text must not wait again.
+        shims = tempfile.mkdtemp(prefix="placegen-shims-")
+        try:
+            shim = build_shim("interrupted_output", shims)
+            options = {"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"]} if "ASAN_OPTIONS" in os.environ else {}
+            run = "sh -c 'echo $$ > .pid; exec env LD_PRELOAD=%s %s > .transcript'" % (
+                shim, harness.BINARY)
+            session = self.start(harness.stty_checked(run), env=options)
+            session.wait_raw()
+            self.answer(session, "100")  # its echo goes, the transcript's write sticks
+            time.sleep(0.3)
+            os.kill(self.pid(), signal.SIGINT)
+            self.assert_terminal_restored(session)
+            self.assertEqual(harness.slurp(self.folder.file(".transcript")), "Center X: ? ")
+        finally:
+            shutil.rmtree(shims, ignore_errors=True)
 
     def test_restore_cut_short_by_a_signal_is_done_again(self):
         shims = tempfile.mkdtemp(prefix="placegen-shims-")

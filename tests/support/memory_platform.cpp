@@ -11,7 +11,10 @@ void MemoryPlatform::noteRead() {
 
 int MemoryPlatform::readInputByte() {
   noteRead();
-  if (inputPosition >= input.size()) return key::kEndOfInput;
+  if (inputPosition >= input.size()) {
+    if (whenKeysRunOut) whenKeysRunOut();
+    return key::kEndOfInput;
+  }
   return static_cast<unsigned char>(input[inputPosition++]);
 }
 

@@ -51,7 +51,8 @@ class MemoryPlatform : public Platform {
   std::size_t writeOuts = 0;
   CursorShape shape = CursorShape::Default;
   bool restored = false;
-  // Called when the queued keys run out, before the end of input is read.
+  // Called when the queued keys or input bytes run out, before the end of
+  // input is read.
   std::function<void()> whenKeysRunOut;
 
   bool stdinIsConsole() const override { return stdinConsole; }

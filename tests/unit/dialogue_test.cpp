@@ -199,6 +199,36 @@ TEST_F(DialogueTest, FailuresWhileATerminationIsAskedEndQuietly) {
   EXPECT_TRUE(platform.restored);
 }
 
+// A break not yet taken explains a failure as a termination does: the run
+// ends as the break, with the break's text and key wait and no report.
+TEST_F(DialogueTest, FailuresWhileABreakIsAskedEndAsTheBreak) {
+  answer(kBatch);
+  platform.whenKeysRunOut = [&] { platform.request = OutsideRequest::Break; };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(outcome.mainLoopEnding, Ending::Break);
+  EXPECT_EQ(row(8), "Add more derelicts (y/n)? *Break*");
+  EXPECT_EQ(row(9), "Hit any key to return to system");
+  EXPECT_EQ(disk(), kWorkedLine);
+  EXPECT_TRUE(platform.restored);
+}
+
+// Once the break is taken it explains no later failure: the file's own
+// failure at the close is reported.
+TEST_F(DialogueTest, FailureAfterTheBreakIsTakenIsReported) {
+  platform.stdinConsole = false;
+  platform.stdoutConsole = false;
+  platform.files[kListFileName].failingWrite = 1;
+  platform.files[kListFileName].writeError = EIO;
+  answer(kBatch);
+  platform.whenKeysRunOut = [&] { platform.request = OutsideRequest::Break; };
+  EXPECT_EQ(run(), 0);
+  const std::string_view expectedEnd =
+      "(y/n)? *Break*\r\nDevice I/O error in module PLACEGEN at address 1000:0030\r\n";
+  ASSERT_GE(platform.output.size(), expectedEnd.size());
+  EXPECT_EQ(platform.output.substr(platform.output.size() - expectedEnd.size()), expectedEnd);
+  EXPECT_TRUE(platform.restored);
+}
+
 TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
   for (const OutsideRequest request : {OutsideRequest::Break, OutsideRequest::Terminate}) {
     MemoryPlatform fresh;
