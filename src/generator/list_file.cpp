@@ -135,7 +135,9 @@ char* appendItem(char* out, float value) {
 
 char* appendTenthsItem(char* out, std::int32_t tenths) {
   *out++ = ',';
-  out += formatTenthsText(tenths, out);
+  // The table's look-up is the same text for less work.
+  const bool tabled = tenths >= -kTabledTenthsMax && tenths <= kTabledTenthsMax;
+  out += tabled ? formatTabledTenthsText(tenths, out) : formatTenthsText(tenths, out);
   *out++ = ' ';
   return out;
 }
