@@ -350,7 +350,7 @@ inline std::size_t writeTenthDigits(std::uint32_t k, char* body) {
 }
 
 // The texts (without the sign position) of the counts 0 to kTabledTenthsMax,
-// each with its length in the top byte: the longest, "179.9", leaves it free.
+// each with its length in the top byte: the longest, "999.9", leaves it free.
 constexpr int kLengthShift = 56;
 
 constexpr std::array<std::uint64_t, kTabledTenthsMax + 1> tabledTenthsTexts() {
@@ -364,7 +364,7 @@ constexpr std::array<std::uint64_t, kTabledTenthsMax + 1> tabledTenthsTexts() {
 }
 
 constexpr auto kTabledTenthsTexts = tabledTenthsTexts();
-static_assert(kTabledTenthsTexts[kTabledTenthsMax] >> kLengthShift == 3);  // "180"
+static_assert(kTabledTenthsTexts[kTabledTenthsMax] >> kLengthShift == 5);  // "999.9"
 
 // The values the list file writes are tenths: the single nearest to k / 10
 // for a whole k. For 0 < k < 10^7 (below 10^6) the decimal k / 10 has at most

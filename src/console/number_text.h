@@ -26,9 +26,10 @@ inline constexpr std::int32_t kTenthsTextLimit = 10'000'000;
 // nothing to recover from the single. Returns its length.
 std::size_t formatTenthsText(std::int32_t tenths, char* out);
 
-// Counts up to this in magnitude, the angles among them, have their texts in
-// a table made when the program is built.
-inline constexpr std::int32_t kTabledTenthsMax = 1800;
+// Counts up to this in magnitude, values below 1000 (the angles among them),
+// have their texts in a table made when the program is built: 80 KB that
+// spare the digit arithmetic for the sizes of region most runs ask for.
+inline constexpr std::int32_t kTabledTenthsMax = 9'999;
 
 // formatTenthsText for |tenths| <= kTabledTenthsMax, by one look-up. As with
 // formatNumberText, bytes of out past the text, up to kNumberTextMax, may be

@@ -126,6 +126,19 @@ char* append(char* out, std::string_view text) {
   return out + text.size();
 }
 
+// Names of 8 to 16 bytes, every drawn name among them, go as two 8-byte
+// copies that overlap in the middle: fixed-size copies need no library call.
+constexpr std::size_t kNameWordSize = 8;
+constexpr std::size_t kShortNameMax = 2 * kNameWordSize;
+
+char* appendName(char* out, std::string_view name) {
+  const std::size_t size = name.size();
+  if (size < kNameWordSize || size > kShortNameMax) return append(out, name);
+  std::memcpy(out, name.data(), kNameWordSize);
+  std::memcpy(out + size - kNameWordSize, name.data() + size - kNameWordSize, kNameWordSize);
+  return out + size;
+}
+
 char* appendItem(char* out, float value) {
   *out++ = ',';
   out += formatNumberText(value, out);
@@ -135,7 +148,9 @@ char* appendItem(char* out, float value) {
 
 char* appendTenthsItem(char* out, std::int32_t tenths) {
   *out++ = ',';
-  out += formatTenthsText(tenths, out);
+  // The table's look-up is the same text for less work.
+  const bool tabled = tenths >= -kTabledTenthsMax && tenths <= kTabledTenthsMax;
+  out += tabled ? formatTabledTenthsText(tenths, out) : formatTenthsText(tenths, out);
   *out++ = ' ';
   return out;
 }
@@ -187,7 +202,7 @@ void openListFile(ListFile& file, Platform& platform) {
 
 std::size_t formatListLine(const DerelictRecord& record, char* out) {
   char* end = append(out, kLineStart);
-  end = append(end, record.typeName);
+  end = appendName(end, record.typeName);
   return static_cast<std::size_t>(appendNumbers(record, end) - out);
 }
 
@@ -199,7 +214,14 @@ void writeDerelictRecord(ListFile& file, const DerelictRecord& record) {
     file.count += formatListLine(record, file.block.data() + file.count);
     return;
   }
-  // The name goes straight into the block; only the numbers need laying out.
+  // A line with a short name is laid out whole and stored in one piece.
+  if (record.typeName.size() <= kShortNameMax) {
+    char line[kShortNameMax + kListLineFixedMax];
+    storeBytes(file, line, formatListLine(record, line));
+    return;
+  }
+  // A longer name goes straight into the block; only the numbers need laying
+  // out.
   storeBytes(file, kLineStart.data(), kLineStart.size());
   storeBytes(file, record.typeName.data(), record.typeName.size());
   char numbers[kNumbersMax + kLineEnd.size()];

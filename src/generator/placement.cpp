@@ -25,21 +25,25 @@ float storedOrigin(float centre, float radius, FailureSite site) {
   return origin;
 }
 
-// floor(t) for |t| < 2^31: the conversion cuts toward zero, one above the
-// floor for a negative t with a fraction. The floor of -0 is -0, and every
-// floor has t's sign, which copysign restores to a zero. Cheaper than
+// floor(t) for |t| < 2^31, as a whole number: the conversion cuts toward
+// zero, one above the floor for a negative t with a fraction. Cheaper than
 // std::floor where the processor has no rounding instruction of its own; the
 // correction is a subtraction, not a branch, as t's sign is a coin toss.
-double floorOf(double t) {
+std::int32_t floorOf(double t) {
   const auto cut = static_cast<std::int32_t>(t);
-  const std::int32_t floor = cut - (static_cast<double>(cut) > t ? 1 : 0);
-  return std::copysign(static_cast<double>(floor), t);
+  return cut - (static_cast<double>(cut) > t ? 1 : 0);
 }
 
 // The whole number of tenths at or below value, |value| < 2^23: value * 10
 // has at most 28 significant bits, so the product is exact in a double.
-double tenthsAtOrBelow(float value) {
+std::int32_t tenthsAtOrBelow(float value) {
   return floorOf(static_cast<double>(value) * 10.0);
+}
+
+// The single of a count of tenths at or below value. Every such count has
+// value's sign, which copysign gives a zero count too: the floor of -0 is -0.
+float flooredSingle(std::int32_t count, float value) {
+  return tenthsToSingle(std::copysign(static_cast<double>(count), static_cast<double>(value)));
 }
 
 // An angle in tenths of a degree, floor((180 - 360 d) x 10), in whole
@@ -60,10 +64,10 @@ bool storeCoordinate(float value, float& stored, std::int32_t& tenths) {
     stored = value;
     return false;
   }
-  const double count = tenthsAtOrBelow(value);
-  stored = tenthsToSingle(count);
-  tenths = static_cast<std::int32_t>(count);
-  return std::fabs(count) < static_cast<double>(kTenthsTextLimit);
+  const std::int32_t count = tenthsAtOrBelow(value);
+  stored = flooredSingle(count, value);
+  tenths = count;
+  return count > -kTenthsTextLimit && count < kTenthsTextLimit;
 }
 
 }  // namespace
@@ -94,7 +98,7 @@ float unflooredCoordinate(float draw, float radius, float origin, FailureSite si
 
 float floorToTenth(float value) {
   if (std::fabs(value) >= kWholeSinglesFrom) return value;
-  return tenthsToSingle(tenthsAtOrBelow(value));
+  return flooredSingle(tenthsAtOrBelow(value), value);
 }
 
 float angleFromDraw(float draw) {
