@@ -104,6 +104,16 @@ def build_shim(name, folder):
     return target
 
 
+def read_until(process, text):
+    """What a running program wrote to its standard output, up to text."""
+    out = b""
+    while text not in out:
+        chunk = os.read(process.stdout.fileno(), 4096)
+        assert chunk, "output ended before %r: %r" % (text, out[-200:])
+        out += chunk
+    return out
+
+
 def faketime_prefix(clock):
     """Runs the program with the local clock stopped at clock ("12:34:56.53")."""
     return ["faketime", "-f", "2026-01-02 " + clock]

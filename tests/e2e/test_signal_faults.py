@@ -92,14 +92,6 @@ class ShimCase(unittest.TestCase):
                 pass
         threading.Thread(target=write, daemon=True).start()
 
-    def wait_for_output(self, process, text):
-        out = b""
-        while text not in out:
-            chunk = os.read(process.stdout.fileno(), 4096)
-            self.assertTrue(chunk, out)
-            out += chunk
-        return out
-
     def assert_ends_by(self, process, signo, within=1.0):
         """Sends the signal; the process must die by it within the time."""
         sent = time.time()
@@ -124,7 +116,7 @@ class PipedSignalFaultTest(ShimCase):
                 process = self.start()
                 process.stdin.write(lines(BATCH))
                 process.stdin.flush()
-                self.wait_for_output(process, b"Add more derelicts (y/n)? ")
+                harness.read_until(process, b"Add more derelicts (y/n)? ")
                 self.assert_ends_by(process, signo, within=10)
                 self.assertEqual(len(whole_lines(self.folder.read())), 2)
 
@@ -137,7 +129,7 @@ class PipedSignalFaultTest(ShimCase):
                 process = self.start(preexec_fn=ignoring(signo))
                 process.stdin.write(lines(BATCH))
                 process.stdin.flush()
-                self.wait_for_output(process, b"Add more derelicts (y/n)? ")
+                harness.read_until(process, b"Add more derelicts (y/n)? ")
                 process.send_signal(signo)
                 time.sleep(0.2)
                 out, _ = process.communicate(lines([b"y"] + BATCH + [b"n"]), timeout=10)
@@ -212,7 +204,7 @@ class PipedSignalFaultTest(ShimCase):
         self.feed(process, lines((BATCH + [b"y"]) * 3000 + BATCH + [b"n"]))
         # The first write (the first question) goes; the next one, at the
         # transcript's 64 KiB, is interrupted for ever.
-        self.wait_for_output(process, b"Center X: ? ")
+        harness.read_until(process, b"Center X: ? ")
         time.sleep(0.5)
         self.assert_not_spinning(process)
         self.assert_ends_by(process, signal.SIGTERM)

@@ -24,21 +24,13 @@ class PipedSignalTest(unittest.TestCase):
         return subprocess.Popen([harness.BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, cwd=self.folder.path)
 
-    def wait_for_output(self, process, text):
-        out = b""
-        while text not in out:
-            chunk = os.read(process.stdout.fileno(), 4096)
-            self.assertTrue(chunk, out)
-            out += chunk
-        return out
-
     def test_termination_at_a_question_keeps_the_lines(self):
         for signo in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=signo):
                 process = self.start()
                 process.stdin.write(lines(BATCH + [b"2"]))
                 process.stdin.flush()
-                self.wait_for_output(process, b"Add more derelicts (y/n)? ")
+                harness.read_until(process, b"Add more derelicts (y/n)? ")
                 process.send_signal(signo)
                 process.wait(10)
                 self.assertEqual(process.returncode, -signo)
@@ -82,7 +74,7 @@ class PipedSignalTest(unittest.TestCase):
         process.stdin.write(lines(BATCH + [b"2", b"y", b"1"]))
         process.stdin.flush()
         # The second batch waits for its second answer.
-        self.wait_for_output(process, b"(y/n)? y\r\nCenter X: ? 1\r\nCenter Y: ? ")
+        harness.read_until(process, b"(y/n)? y\r\nCenter X: ? 1\r\nCenter Y: ? ")
         process.send_signal(signal.SIGINT)
         out, _ = process.communicate(timeout=10)
         self.assertEqual(process.returncode, 0)
