@@ -53,11 +53,16 @@ class WineConsoleTest(harness.TerminalCase):
         self.assert_terminal_restored(session)
         self.assertTrue(self.folder.read().startswith(b"Derelict      Caf\x82\xdb,"))
 
-    def test_editing_keys_and_the_bell(self):
-        session = self.start_wine()
+    def watch_bell(self, session):
+        """A file that tmux creates when the pane rings its bell."""
         bell = self.folder.file("bell")
         session.tmux("set", "bell-action", "any")
         session.tmux("set-hook", "alert-bell", "run-shell 'touch %s'" % bell)
+        return bell
+
+    def test_editing_keys_and_the_bell(self):
+        session = self.start_wine()
+        bell = self.watch_bell(session)
         session.literal("123")
         session.literal(HOME)
         session.literal("9")  # overwrites
@@ -74,9 +79,7 @@ class WineConsoleTest(harness.TerminalCase):
 
     def test_untypable_character_rings_the_bell(self):
         session = self.start_wine()
-        bell = self.folder.file("bell")
-        session.tmux("set", "bell-action", "any")
-        session.tmux("set-hook", "alert-bell", "run-shell 'touch %s'" % bell)
+        bell = self.watch_bell(session)
         session.literal("€")
         session.literal("5")
         session.wait_text("Center X: ? 5")
