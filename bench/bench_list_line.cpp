@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/random_source.h"
 #include "generator/derelict_type.h"
 #include "generator/list_file.h"
 #include "generator/placement.h"
 #include "generator/records.h"
 #include "platform/platform.h"
+#include "values/random_source.h"
 
 namespace {
 

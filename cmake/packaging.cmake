@@ -2,11 +2,7 @@
 #   Debian package, from a Release build:  cpack -G DEB   (placegen_1.0_amd64.deb)
 #   Windows zip, from the mingw build:     cpack -G ZIP   (placegen-1.0-win64.zip)
 
-set(PLACEGEN_PROGRAMS placegen)
-if(TARGET placegen-view)
-  list(APPEND PLACEGEN_PROGRAMS placegen-view)
-  install(TARGETS placegen-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+set(PLACEGEN_PROGRAMS placegen placegen-view)
 
 # The zip is one flat folder, its manual pages plain text with CR LF; the
 # Debian package has the usual tree, its manual pages gzipped without name

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "console/answer_line.h"
-#include "platform/terminal_keys.h"
+#include "values/terminal_keys.h"
 
 namespace {
 

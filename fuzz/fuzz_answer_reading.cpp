@@ -20,8 +20,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/answer_reading.h"
-#include "console/exact_decimal.h"
+#include "values/answer_reading.h"
+#include "values/exact_decimal.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "generator/list_file.h"
 #include "generator/main_loop.h"
 #include "memory_platform.h"
-#include "platform/terminal_keys.h"
+#include "values/terminal_keys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/code_page.h"
 #include "platform/control_sequences.h"
+#include "values/code_page.h"
 
 namespace placegen {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/answer_line.h"
-#include "console/answer_reading.h"
 #include "console/run_ending.h"
+#include "values/answer_reading.h"
 
 namespace placegen {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "console/fatal_error.h"
+#include "values/fatal_error.h"
 
 namespace placegen {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/random_source.h"
+#include "values/random_source.h"
 
 namespace placegen {
 

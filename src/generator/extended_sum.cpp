@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/single_range.h"
+#include "values/single_range.h"
 
 namespace placegen {
 

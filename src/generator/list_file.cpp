@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/fatal_error.h"
-#include "console/number_text.h"
 #include "generator/placement.h"
+#include "values/fatal_error.h"
+#include "values/number_text.h"
 
 namespace placegen {
 

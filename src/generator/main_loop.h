@@ -6,11 +6,11 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/random_source.h"
 #include "console/run_ending.h"
 #include "generator/list_file.h"
 #include "generator/records.h"
 #include "generator/run_options.h"
+#include "values/random_source.h"
 
 namespace placegen {
 

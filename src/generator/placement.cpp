@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/number_text.h"
 #include "generator/extended_sum.h"
+#include "values/number_text.h"
 
 namespace placegen {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "console/fatal_error.h"
-#include "console/random_source.h"
 #include "generator/records.h"
+#include "values/fatal_error.h"
+#include "values/random_source.h"
 
 namespace placegen {
 

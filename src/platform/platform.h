@@ -7,16 +7,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
+#include "values/time_of_day.h"
 
 namespace placegen {
-
-struct TimeOfDay {
-  int hours;       // 0-23
-  int minutes;     // 0-59
-  int seconds;     // 0-59
-  int hundredths;  // 0-99
-};
 
 struct ScreenSize {
   int rows;

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "platform/posix_streams.h"
 #include "platform/redirected_streams.h"
-#include "platform/terminal_keys.h"
+#include "values/terminal_keys.h"
 
 namespace placegen {
 

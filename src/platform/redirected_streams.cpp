@@ -1,6 +1,6 @@
 #include "platform/redirected_streams.h"
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 

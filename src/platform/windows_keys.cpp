@@ -1,6 +1,6 @@
 #include "platform/windows_keys.h"
 
-#include "platform/key_policy.h"
+#include "values/key_policy.h"
 
 namespace placegen {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "console/number_text.h"
+#include "values/number_text.h"
 #include "view/svg_text.h"
 #include "view/type_legend.h"
 #include "view/view_scale.h"

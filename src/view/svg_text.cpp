@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/code_page.h"
+#include "values/code_page.h"
 
 namespace placegen::view {
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/number_text.h"
 #include "exact_reference.h"
+#include "values/number_text.h"
 
 namespace {
 

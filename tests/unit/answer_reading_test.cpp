@@ -1,4 +1,4 @@
-#include "console/answer_reading.h"
+#include "values/answer_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/exact_decimal.h"
+#include "values/exact_decimal.h"
 
 namespace placegen {
 namespace {

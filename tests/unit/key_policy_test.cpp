@@ -1,6 +1,6 @@
 // The one table of what cursor, editing and function keys mean with each
 // modifier, as both the terminal's decoder and the Windows console map them.
-#include "platform/key_policy.h"
+#include "values/key_policy.h"
 
 #include <gtest/gtest.h>
 

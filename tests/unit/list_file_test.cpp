@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "console/fatal_error.h"
 #include "memory_platform.h"
+#include "values/fatal_error.h"
 
 namespace placegen {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/random_source.h"
+#include "values/random_source.h"
 
 #include <gtest/gtest.h>
 

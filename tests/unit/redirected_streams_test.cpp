@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "values/time_of_day.h"
 
 namespace placegen {
 

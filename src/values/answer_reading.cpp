@@ -1,4 +1,4 @@
-#include "console/answer_reading.h"
+#include "values/answer_reading.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/exact_decimal.h"
-#include "console/single_range.h"
+#include "values/exact_decimal.h"
+#include "values/single_range.h"
 
 // An answer that breaks several rules gets one refusal, found in this order:
 //   1. the shape of the line: characters left over after the value (a comma,

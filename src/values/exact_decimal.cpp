@@ -1,4 +1,4 @@
-#include "console/exact_decimal.h"
+#include "values/exact_decimal.h"
 
 #include <array>
 #include <bit>

@@ -19,7 +19,7 @@
 //   3. the decade k of |v|, from its binary exponent and one compare;
 //   4. R, the seven digits rounded; R = 10^7 is the next decade's 1;
 //   5. R's digits in plain or exponent notation.
-#include "console/number_text.h"
+#include "values/number_text.h"
 
 #include <algorithm>
 #include <array>

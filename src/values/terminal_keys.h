@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 

@@ -1,5 +1,5 @@
 // The 24-bit linear congruential generator and its seeding from the clock.
-#include "console/random_source.h"
+#include "values/random_source.h"
 
 #include <bit>
 

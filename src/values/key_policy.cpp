@@ -1,4 +1,4 @@
-#include "platform/key_policy.h"
+#include "values/key_policy.h"
 
 namespace placegen {
 

@@ -48,13 +48,13 @@
 // Shift+F10 on rxvt-unicode and the Linux console, where Shift+F1 and Shift+F2
 // arrive as plain F11 and F12. Alt with a letter or digit is refused; Alt
 // with any other byte means nothing.
-#include "platform/terminal_keys.h"
+#include "values/terminal_keys.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/code_page.h"
-#include "platform/key_policy.h"
+#include "values/code_page.h"
+#include "values/key_policy.h"
 
 namespace placegen {
 namespace {

@@ -3,7 +3,7 @@
 // and the Windows console's key map both name the key and ask here.
 #pragma once
 
-#include "platform/key_codes.h"
+#include "values/key_codes.h"
 
 namespace placegen {
 

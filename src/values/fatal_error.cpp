@@ -1,6 +1,6 @@
 // The fatal errors' messages, and raising one. The entry point
 // (runWithEnding) catches it and does the ending; nothing in between does.
-#include "console/fatal_error.h"
+#include "values/fatal_error.h"
 
 namespace placegen {
 
