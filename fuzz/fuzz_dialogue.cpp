@@ -160,12 +160,12 @@ void setUpFiles(FuzzPlatform& platform, std::uint8_t setUp, std::uint8_t details
 
 // Whole lines, each "Derelict      " and the rest, ended by 13 10.
 void checkWholeLines(const std::string& content) {
-  constexpr std::string_view kLineStart = "Derelict      ";
   std::size_t start = 0;
   while (start < content.size()) {
     const std::size_t end = content.find("\r\n", start);
     require(end != std::string::npos);
-    require(std::string_view(content).substr(start, end - start).starts_with(kLineStart));
+    require(
+        std::string_view(content).substr(start, end - start).starts_with(placegen::kListLineStart));
     start = end + 2;
   }
 }

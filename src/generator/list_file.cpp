@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 #include "generator/placement.h"
 #include "values/fatal_error.h"
@@ -11,11 +12,6 @@
 namespace placegen {
 
 namespace {
-
-constexpr std::string_view kLineStart = "Derelict      ";
-constexpr std::string_view kLineEnd = ",0\r\n";
-// Five numeric items of at most 13 bytes and a blank each, with their commas.
-constexpr std::size_t kNumbersMax = 5 * (1 + kNumberTextMax + 1);
 
 // When the file fails, which report the user sees. One table for the whole
 // file; the step decides the rows that differ.
@@ -140,14 +136,14 @@ char* appendName(char* out, std::string_view name) {
 }
 
 char* appendItem(char* out, float value) {
-  *out++ = ',';
+  *out++ = kListFieldSeparator;
   out += formatNumberText(value, out);
   *out++ = ' ';
   return out;
 }
 
 char* appendTenthsItem(char* out, std::int32_t tenths) {
-  *out++ = ',';
+  *out++ = kListFieldSeparator;
   // The table's look-up is the same text for less work.
   const bool tabled = tenths >= -kTabledTenthsMax && tenths <= kTabledTenthsMax;
   out += tabled ? formatTabledTenthsText(tenths, out) : formatTenthsText(tenths, out);
@@ -158,7 +154,7 @@ char* appendTenthsItem(char* out, std::int32_t tenths) {
 static_assert(kAngleTenthsMax <= kTabledTenthsMax);
 
 char* appendAngleItem(char* out, std::int32_t tenths) {
-  *out++ = ',';
+  *out++ = kListFieldSeparator;
   out += formatTabledTenthsText(tenths, out);
   *out++ = ' ';
   return out;
@@ -179,7 +175,8 @@ char* appendNumbers(const DerelictRecord& record, char* out) {
       out = appendItem(out, value);
     }
   }
-  return append(out, kLineEnd);
+  out = append(out, kListLineTail);
+  return append(out, kListLineEnd);
 }
 
 }  // namespace
@@ -201,31 +198,18 @@ void openListFile(ListFile& file, Platform& platform) {
 }
 
 std::size_t formatListLine(const DerelictRecord& record, char* out) {
-  char* end = append(out, kLineStart);
+  char* end = append(out, kListLineStart);
   end = appendName(end, record.typeName);
   return static_cast<std::size_t>(appendNumbers(record, end) - out);
 }
 
 void writeDerelictRecord(ListFile& file, const DerelictRecord& record) {
-  // Most lines fit in the room the block has left and are laid out right
-  // there, with no write-out due. Only a line that may reach past the block
-  // goes through storeBytes, byte order and write-outs as for every line.
-  if (kListBlockSize - file.count >= record.typeName.size() + kListLineFixedMax) {
-    file.count += formatListLine(record, file.block.data() + file.count);
-    return;
-  }
-  // A line with a short name is laid out whole and stored in one piece.
-  if (record.typeName.size() <= kShortNameMax) {
-    char line[kShortNameMax + kListLineFixedMax];
-    storeBytes(file, line, formatListLine(record, line));
-    return;
-  }
-  // A longer name goes straight into the block; only the numbers need laying
-  // out.
-  storeBytes(file, kLineStart.data(), kLineStart.size());
-  storeBytes(file, record.typeName.data(), record.typeName.size());
-  char numbers[kNumbersMax + kLineEnd.size()];
-  storeBytes(file, numbers, static_cast<std::size_t>(appendNumbers(record, numbers) - numbers));
+  // Every line is laid out whole, then stored: where it crosses the block's
+  // end, the block is written out between its two pieces.
+  if (record.typeName.size() > kListNameMax)
+    throw std::logic_error("a list line's name is longer than any answer");
+  char line[kListLineMax];
+  storeBytes(file, line, formatListLine(record, line));
 }
 
 void closeListFile(ListFile& file) {

@@ -8,10 +8,10 @@
 
 #include "generator/records.h"
 #include "platform/platform.h"
+#include "values/list_line.h"
 
 namespace placegen {
 
-inline constexpr const char* kListFileName = "derelout.txt";
 inline constexpr std::size_t kListBlockSize = 512;
 
 struct ListFile {
@@ -32,10 +32,8 @@ void writeDerelictRecord(ListFile& file, const DerelictRecord& record);
 // Writes out the block and closes the file; does nothing when not open.
 void closeListFile(ListFile& file);
 
-// Lays out one line ("Derelict      " name, five numeric items, ",0", 13 10)
-// into out, which must hold the name and kListLineFixedMax bytes more;
-// returns the length.
-inline constexpr std::size_t kListLineFixedMax = 14 + 5 * 15 + 4;
+// Lays out one line (values/list_line.h) into out, which must hold the name
+// and kListLineFixedMax bytes more; returns the length.
 std::size_t formatListLine(const DerelictRecord& record, char* out);
 
 }  // namespace placegen

@@ -3,16 +3,17 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "values/list_line.h"
+
 namespace placegen::view {
 
 namespace {
 
-// The line layout placegen writes: this start, the name, then the six fields.
-constexpr std::string_view kLineStart = "Derelict      ";
-constexpr std::size_t kFieldCount = 6;  // X, Y, Z, first angle, second angle, the constant 0
+// After the line's start and the name: the five numbers and the constant 0.
+constexpr std::size_t kFieldCount = kListNumberCount + 1;
 constexpr std::array<std::string_view, 5> kNumberNames = {"X", "Y", "Z", "the first angle",
                                                           "the second angle"};
-constexpr std::string_view kLastField = "0";
+constexpr std::string_view kLastField = kListLineTail.substr(1);
 // Longer texts are cut in messages, which stay one readable line.
 constexpr std::size_t kShownTextLimit = 40;
 
@@ -65,14 +66,14 @@ std::optional<float> readNumber(std::string_view field) {
 }  // namespace
 
 ListLineReading readListLine(std::string_view line) {
-  if (!line.starts_with(kLineStart)) {
+  if (!line.starts_with(kListLineStart)) {
     return "expected the line to begin with \"Derelict\" and six blanks, found " + quoted(line);
   }
   // The fields are counted from the line's end, so the name keeps any commas.
   std::array<std::string_view, kFieldCount> fields;
-  std::string_view rest = line.substr(kLineStart.size());
+  std::string_view rest = line.substr(kListLineStart.size());
   for (std::size_t i = kFieldCount; i-- > 0;) {
-    const std::size_t comma = rest.rfind(',');
+    const std::size_t comma = rest.rfind(kListFieldSeparator);
     if (comma == std::string_view::npos) {
       return "expected six comma-separated fields after the type name (X, Y, Z, two angles, 0), "
              "found " +

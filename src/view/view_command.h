@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "generator/list_file.h"
+#include "values/list_line.h"
 
 namespace placegen::view {
 

@@ -50,6 +50,32 @@ class ListFileTest : public ::testing::Test {
   }
 };
 
+// Long typed names on lines that cross the block's end at many offsets: the
+// file holds exactly the lines, written out in whole blocks as they go.
+TEST_F(ListFileTest, LongNamesAcrossBlockEnds) {
+  const std::string numbers = ", 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0\r\n";
+  openListFile(file, platform);
+  std::string expected;
+  bool crossed = false;
+  for (int i = 0; i < 60; ++i) {
+    const std::size_t sizes[] = {17, 64, 255, 3};
+    std::string name;
+    for (std::size_t at = 0; at < sizes[i % 4]; ++at)
+      name += static_cast<char>('a' + (i + at) % 26);
+    DerelictRecord record = kExample;
+    record.typeName = name;
+    const std::string line = "Derelict      " + name + numbers;
+    crossed = crossed || expected.size() / 512 != (expected.size() + line.size() - 1) / 512;
+    expected += line;
+    writeDerelictRecord(file, record);
+    ASSERT_EQ(disk().size(), expected.size() / 512 * 512) << "line " << i;
+    ASSERT_EQ(disk(), expected.substr(0, disk().size())) << "line " << i;
+  }
+  EXPECT_TRUE(crossed);
+  closeListFile(file);
+  EXPECT_EQ(disk(), expected);
+}
+
 TEST_F(ListFileTest, OlderContentStaysUntilTheFirstWriteOut) {
   platform.files[kListFileName].content = std::string(1000, 'o');
   openListFile(file, platform);
