@@ -90,6 +90,7 @@ ListLineReading readListLine(std::string_view line) {
              quoted(fields[i]);
     }
     content.numbers[i] = *number;
+    content.numberTexts[i] = trimBlanks(fields[i]);
   }
   if (trimBlanks(fields.back()) != kLastField) {
     return "expected 0 as the last field, found " + quoted(fields.back());
@@ -97,11 +98,9 @@ ListLineReading readListLine(std::string_view line) {
   return content;
 }
 
-ListReading readDerelictList(std::string_view content) {
-  ListReading reading;
-  DerelictList& list = reading.list;
-  // Keys view the content, which outlives the reading, not the names stored.
-  std::unordered_map<std::string_view, std::uint32_t> typeIndexOf;
+std::optional<ListReadFailure> forEachListLine(
+    std::string_view content,
+    const std::function<void(std::size_t lineNumber, const ListLine&)>& take) {
   std::size_t lineNumber = 0;
   std::size_t at = 0;
   while (at < content.size()) {
@@ -110,10 +109,23 @@ ListReading readDerelictList(std::string_view content) {
     const std::size_t lineEnd = end == std::string_view::npos ? content.size() : end;
     const ListLineReading line = readListLine(content.substr(at, lineEnd - at));
     if (const auto* expected = std::get_if<std::string>(&line)) {
-      reading.failure = ListReadFailure{lineNumber, *expected};
-      return reading;
+      return ListReadFailure{lineNumber, *expected};
     }
-    const ListLine& fields = std::get<ListLine>(line);
+    take(lineNumber, std::get<ListLine>(line));
+    // CR LF is one line end; a lone CR or LF is one too.
+    at = lineEnd;
+    if (at < content.size() && content[at] == '\r') ++at;
+    if (at < content.size() && content[at] == '\n') ++at;
+  }
+  return std::nullopt;
+}
+
+ListReading readDerelictList(std::string_view content) {
+  ListReading reading;
+  DerelictList& list = reading.list;
+  // Keys view the content, which outlives the reading, not the names stored.
+  std::unordered_map<std::string_view, std::uint32_t> typeIndexOf;
+  reading.failure = forEachListLine(content, [&](std::size_t, const ListLine& fields) {
     const auto [entry, isNew] =
         typeIndexOf.try_emplace(fields.typeName, static_cast<std::uint32_t>(list.typeNames.size()));
     if (isNew) {
@@ -123,11 +135,7 @@ ListReading readDerelictList(std::string_view content) {
     ++list.typeCounts[entry->second];
     const auto& n = fields.numbers;
     list.derelicts.push_back({n[0], n[1], n[2], n[3], n[4], entry->second});
-    // CR LF is one line end; a lone CR or LF is one too.
-    at = lineEnd;
-    if (at < content.size() && content[at] == '\r') ++at;
-    if (at < content.size() && content[at] == '\n') ++at;
-  }
+  });
   return reading;
 }
 

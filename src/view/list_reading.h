@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,13 @@
 
 namespace placegen::view {
 
-// One line's content: the name and X, Y, Z, first and second angle.
+// One line's content: the name and X, Y, Z, first and second angle, each
+// number also as the file writes it (its blanks taken off: "103.4", "-.5",
+// "1.234568E+07"). The views point into the line read.
 struct ListLine {
   std::string_view typeName;
   std::array<float, 5> numbers{};
+  std::array<std::string_view, 5> numberTexts{};
 };
 
 // A line as read: its content, or what was expected instead ("expected ...").
@@ -35,6 +39,12 @@ struct ListReading {
   DerelictList list;
   std::optional<ListReadFailure> failure;  // the first bad line; list is then incomplete
 };
+
+// Hands every line of the content to take, in file order, with its number
+// (from 1); stops at the first line that is not a list line and returns it.
+std::optional<ListReadFailure> forEachListLine(
+    std::string_view content,
+    const std::function<void(std::size_t lineNumber, const ListLine&)>& take);
 
 ListReading readDerelictList(std::string_view content);
 

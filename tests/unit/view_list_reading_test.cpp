@@ -45,6 +45,15 @@ TEST(ViewListLine, ReadsNamesAndEveryNumberForm) {
   }
 }
 
+TEST(ViewListLine, KeepsEachNumberAsTheFileWritesIt) {
+  const ListLineReading reading =
+      readListLine("Derelict      x, 103.4 ,-.5 ,\t1.234568E+07\t,-3.402823E+38 , 0 ,0");
+  ASSERT_TRUE(std::holds_alternative<ListLine>(reading));
+  const std::array<std::string_view, 5> texts = {"103.4", "-.5", "1.234568E+07", "-3.402823E+38",
+                                                 "0"};
+  EXPECT_EQ(std::get<ListLine>(reading).numberTexts, texts);
+}
+
 TEST(ViewListLine, NamesWhatABadLineLacks) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"", "expected the line to begin with \"Derelict\" and six blanks, found \"\""},
