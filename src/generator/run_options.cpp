@@ -24,7 +24,12 @@ constexpr std::string_view kHelpText =
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
     "\n"
+    "placegen-view draws derelout.txt as a picture (placegen-view --help).\n"
+#ifdef _WIN32
+    "The manual is placegen.txt, beside placegen.exe.\n";
+#else
     "See man placegen.\n";
+#endif
 
 #ifndef PLACEGEN_VERSION
 #define PLACEGEN_VERSION "unknown"

@@ -51,7 +51,7 @@ class OptionsTest(harness.PipeCase):
 
     def test_help_names_the_file_and_the_manual(self):
         result = run(self.folder, ["--help"])
-        for text in (b"--clock HH:MM:SS.hh", b"derelout.txt", b"man placegen"):
+        for text in (b"--clock HH:MM:SS.hh", b"derelout.txt", b"man placegen", b"placegen-view"):
             self.assertIn(text, result.stdout)
 
     def test_clock_repeats_the_run_of_that_time_of_day(self):
