@@ -310,6 +310,19 @@ class SceneTest(harness.PipeCase):
                         for g, w in zip(by_line[i + 1]["tip"], (dx, -dz, dy)):
                             self.assertAlmostEqual(g, w, delta=1e-6)
 
+    def test_manual_pages_worked_example(self):
+        """The line and the node of the manual page's example, as written
+        there, are what placegen-view makes of each other."""
+        with open(os.path.join(HERE, "..", "..", "placegen-view.1"), encoding="utf-8") as f:
+            page = f.read().replace("\\-", "-")
+        blocks = re.findall(r"^\.EX\n(.*?)^\.EE\n", page, re.S | re.M)
+        line = next(b for b in blocks if b.startswith("Derelict      Junk0_fin2, 10 "))
+        node = next(b for b in blocks if b.startswith('{"name":"Junk0_fin2"'))
+        self.folder.write(line.encode(), "example.txt")
+        scene = self.view_ok("example.txt", "--format", "gltf", "-o", "-").stdout
+        # The node is followed by the root node, after a comma.
+        self.assertEqual(scene.split(b"\n")[1].decode().rstrip(","), "".join(s.strip() for s in node.split("\n")))
+
     def test_format_by_name_or_extension_and_standard_output(self):
         self.make_list(batch(b"RANDOM", 30))
         self.view_ok("-o", "s.gltf")
