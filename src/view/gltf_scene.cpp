@@ -231,10 +231,13 @@ class SceneBuilder {
     json_ += "}\n";
   }
 
+  // The placeholder's data are singles: its length stays one too.
   double placeholderLength() const {
     double longest = 0;
     for (const AxisBounds& axis : bounds_) longest = std::max(longest, axis.high - axis.low);
-    return longest > 0 ? longest * kPlaceholderShare : kPointPlaceholderLength;
+    constexpr double kLongestSingle = std::numeric_limits<float>::max();
+    return longest > 0 ? std::min(longest * kPlaceholderShare, kLongestSingle)
+                       : kPointPlaceholderLength;
   }
 
   // The meshes and materials of every type, all of one placeholder shape;

@@ -321,7 +321,8 @@ class SceneTest(harness.PipeCase):
         self.folder.write(line.encode(), "example.txt")
         scene = self.view_ok("example.txt", "--format", "gltf", "-o", "-").stdout
         # The node is followed by the root node, after a comma.
-        self.assertEqual(scene.split(b"\n")[1].decode().rstrip(","), "".join(s.strip() for s in node.split("\n")))
+        self.assertEqual(scene.split(b"\n")[1].decode().rstrip(","),
+                         "".join(s.strip() for s in node.split("\n")))
 
     def test_format_by_name_or_extension_and_standard_output(self):
         self.make_list(batch(b"RANDOM", 30))
@@ -338,6 +339,11 @@ class SceneTest(harness.PipeCase):
             self.assertEqual(self.view_ok(*arguments, "-o", "-").stdout, expected)
         self.assertEqual(sorted(os.listdir(self.folder.path)),
                          ["S.GLB", "derelout.glb", "derelout.txt", "s.dat", "s.gltf"])
+        # The root node is named after the list file, not its folders.
+        os.mkdir(self.folder.file("runs"))
+        self.folder.write(self.folder.read(), "runs/list.txt")
+        scene = json.loads(self.view_ok("runs/list.txt", "--format", "gltf", "-o", "-").stdout)
+        self.assertEqual(scene["nodes"][-1]["name"], "list.txt")
         with open("/dev/full", "wb") as full:
             result = subprocess.run([view_binary(), "--format", "glb", "-o", "-"], cwd=self.folder.path,
                                     stdout=full, stderr=subprocess.PIPE)
