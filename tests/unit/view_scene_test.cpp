@@ -170,6 +170,9 @@ TEST(ViewSceneFormat, RootNamedAfterTheFileNotItsFolders) {
   EXPECT_EQ(fileNameOf("derelout.txt"), "derelout.txt");
   EXPECT_EQ(fileNameOf("runs/2026/list.txt"), "list.txt");
   EXPECT_EQ(fileNameOf("/list.txt"), "list.txt");
+#ifdef _WIN32
+  EXPECT_EQ(fileNameOf("C:\\runs\\list.txt"), "list.txt");
+#endif
 }
 
 }  // namespace
