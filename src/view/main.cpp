@@ -1,4 +1,5 @@
-// placegen-view: draws a placegen list file as an SVG picture.
+// placegen-view: draws a placegen list file as an SVG picture, or writes it
+// as a glTF scene.
 #include <string_view>
 #include <vector>
 

@@ -83,6 +83,10 @@ void appendText(std::string& svg, std::string_view text) {
   }
 }
 
+std::size_t wellFormedUtf8At(std::string_view text) {
+  return text.empty() ? 0 : utf8SequenceAt(text);
+}
+
 void appendPixels(std::string& svg, double value) {
   std::array<char, 32> text{};
   const auto end = std::to_chars(text.data(), text.data() + text.size(), value,

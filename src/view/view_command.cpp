@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "view/list_picture.h"
 #include "view/list_reading.h"
@@ -13,11 +14,14 @@ namespace placegen::view {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: placegen-view [FILE] [-o OUT.svg]\n"
+    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
     "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
-    "a front and a side view, as one SVG picture OUT.svg (default derelout.svg).\n"
-    "  -o OUT.svg  the picture's file; - writes it to standard output\n"
-    "  --help      show this text\n";
+    "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
+    "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+    "  -o OUT         the output file; - writes it to standard output; its\n"
+    "                 extension (.svg, .gltf, .glb) chooses the format\n"
+    "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
+    "  --help         show this text\n";
 
 void report(const std::string& message) {
   std::fprintf(stderr, "placegen-view: %s\n", message.c_str());
@@ -36,6 +40,7 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   ViewCommand& command = reading.command;
   bool listGiven = false;
   bool pictureGiven = false;
+  bool formatGiven = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size() && reading.error.empty(); ++i) {
     const std::string_view argument = arguments[i];
@@ -53,6 +58,17 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
         command.picturePath = arguments[++i];
         pictureGiven = true;
       }
+    } else if (option && argument == "--format") {
+      if (formatGiven) {
+        reading.error = "--format is given twice";
+      } else if (i + 1 == arguments.size()) {
+        reading.error = "--format needs svg, gltf or glb";
+      } else if (const auto format = formatNamed(arguments[++i])) {
+        command.format = *format;
+        formatGiven = true;
+      } else {
+        reading.error = "unknown format " + std::string(arguments[i]) + " (svg, gltf or glb)";
+      }
     } else if (option) {
       reading.error = "unknown option " + std::string(argument);
     } else if (listGiven) {
@@ -61,6 +77,13 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
       command.listPath = argument;
       listGiven = true;
     }
+  }
+  // A named format without a file name goes to its own default file, and
+  // a file name without a format chooses it by its extension.
+  if (formatGiven && !pictureGiven) {
+    command.picturePath = "derelout." + std::string(formatName(command.format));
+  } else if (!formatGiven) {
+    command.format = formatOfPath(command.picturePath);
   }
   return reading;
 }
@@ -72,11 +95,12 @@ int runView(std::span<const std::string_view> arguments) {
     return kStatusDone;
   }
   const ViewCommand& command = reading.command;
+  const bool scene = command.format != OutputFormat::Svg;
   std::string error = reading.error;
   if (error.empty() && command.picturePath != "-" &&
       sameFile(command.listPath, command.picturePath)) {
-    error =
-        "the picture " + command.picturePath + " would replace the list file " + command.listPath;
+    error = (scene ? "the scene " : "the picture ") + command.picturePath +
+            " would replace the list file " + command.listPath;
   }
   if (!error.empty()) {
     report(error);
@@ -89,13 +113,24 @@ int runView(std::span<const std::string_view> arguments) {
     report("cannot read " + command.listPath + ": " + failure);
     return kStatusFailed;
   }
-  const ListReading list = readDerelictList(*content);
-  if (list.failure) {
-    report(command.listPath + ":" + std::to_string(list.failure->lineNumber) + ": " +
-           list.failure->expected);
+  std::string output;
+  std::optional<ListReadFailure> listFailure;
+  if (scene) {
+    SceneWriting writing = exportScene(*content, command.listPath, command.format);
+    listFailure = writing.failure;
+    output = std::move(writing.bytes);
+    failure = writing.tooLarge;
+  } else {
+    const ListReading list = readDerelictList(*content);
+    listFailure = list.failure;
+    if (!listFailure) output = drawListPicture(list.list, command.listPath);
+  }
+  if (listFailure) {
+    report(command.listPath + ":" + std::to_string(listFailure->lineNumber) + ": " +
+           listFailure->expected);
     return kStatusFailed;
   }
-  failure = writeWholeFile(command.picturePath, drawListPicture(list.list, command.listPath));
+  if (failure.empty()) failure = writeWholeFile(command.picturePath, output);
   if (!failure.empty()) {
     const bool toOutput = command.picturePath == kStandardOutputPath;
     report("cannot write " + (toOutput ? "standard output" : command.picturePath) + ": " + failure);

@@ -1,5 +1,6 @@
-// placegen-view's command line, placegen-view [FILE] [-o OUT.svg], and the
-// run it asks for: read the list, draw it, write the picture.
+// placegen-view's command line, placegen-view [FILE] [-o OUT] [--format F],
+// and the run it asks for: read the list, draw it or make its scene, write
+// the file.
 #pragma once
 
 #include <span>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "values/list_line.h"
+#include "view/scene_export.h"
 
 namespace placegen::view {
 
@@ -17,6 +19,7 @@ inline constexpr int kStatusUsage = 2;   // the command line was not understood
 struct ViewCommand {
   std::string listPath = kListFileName;
   std::string picturePath = "derelout.svg";  // "-" for standard output
+  OutputFormat format = OutputFormat::Svg;   // named, or the picture path's
   bool help = false;
 };
 

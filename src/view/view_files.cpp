@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <random>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace placegen::view {
 
 namespace {
@@ -36,6 +41,14 @@ std::string writeAndClose(std::FILE* file, std::string_view text) {
   return failure;
 }
 
+// Windows' C library turns each LF written to a text stream into CR LF, and
+// standard output starts as one: it gets the bytes a file gets.
+void useBinaryStandardOutput() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& failure) {
@@ -57,6 +70,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& f
 
 std::string writeWholeFile(const std::string& path, std::string_view text) {
   if (path == kStandardOutputPath) {
+    useBinaryStandardOutput();
     const bool written =
         std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
     return written ? "" : systemReason();

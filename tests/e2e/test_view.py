@@ -24,7 +24,7 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # Names as placegen writes them when typed: XML's special characters, a
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
-USAGE_START = b"usage: placegen-view [FILE] [-o OUT.svg]\n"
+USAGE_START = b"usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
 
 
 def view_binary():

@@ -1,0 +1,33 @@
+// A list file as a glTF 2.0 scene (Khronos' format for 3-D scenes, which
+// Blender, Godot, Unity and three.js read): one scene with one root node
+// named after the list file and one child node per line, in file order.
+// Each child carries the line's type name, its X, Y, Z (Y up) as the
+// translation, its two angles as the rotation (scene_rotation.h) and every
+// value of the line in its extras; it shows a placeholder pointed along its
+// +X, one mesh and one material per type, coloured as in the picture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "view/list_reading.h"
+
+namespace placegen::view {
+
+enum class SceneContainer {
+  Json,    // .gltf: JSON, its binary data in a base64 data URI
+  Binary,  // .glb: the binary container
+};
+
+struct SceneWriting {
+  std::string bytes;                       // the whole file, when written
+  std::optional<ListReadFailure> failure;  // the first line that is not a list line
+  std::string tooLarge;                    // or why the container cannot hold the scene
+};
+
+// The scene of the list file's content; listName names the root node.
+SceneWriting writeListScene(std::string_view content, std::string_view listName,
+                            SceneContainer container);
+
+}  // namespace placegen::view

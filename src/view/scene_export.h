@@ -1,0 +1,33 @@
+// What placegen-view writes: the SVG picture, or the list as a glTF scene
+// in one of its two containers. The format is named (--format) or follows
+// the output file's extension, .svg by default.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "view/gltf_scene.h"
+
+namespace placegen::view {
+
+enum class OutputFormat { Svg, Gltf, Glb };
+
+// "svg", "gltf" or "glb", and the extension of the format's files.
+std::string_view formatName(OutputFormat format);
+
+// The format of that name, or nothing.
+std::optional<OutputFormat> formatNamed(std::string_view name);
+
+// The format an output file's extension names, in any case (".glb",
+// ".GLTF"); SVG for any other name and for standard output.
+OutputFormat formatOfPath(std::string_view path);
+
+// The last part of a path, the name of the file itself: the scene's root
+// node is named after the list file, not the folders it lies in.
+std::string_view fileNameOf(std::string_view path);
+
+// The scene of a list file's content as the whole file of format, .gltf or
+// .glb, its root node named after the file of listPath.
+SceneWriting exportScene(std::string_view content, std::string_view listPath, OutputFormat format);
+
+}  // namespace placegen::view
