@@ -21,10 +21,10 @@ constexpr int kLabelWidth = 8;
 constexpr std::size_t kTextHeld = 64 * 1024;
 constexpr std::size_t kLinesHeld = 2 * static_cast<std::size_t>(kShownRowsMax);
 
-// The size the screen takes: at least a text row and the bottom row, at most
-// the most any real terminal shows (screen.h).
+// The size the screen takes: at least one row and one column, at most the
+// most any real terminal shows (screen.h).
 ScreenSize shownSize(ScreenSize reported) {
-  return {std::clamp(reported.rows, 2, kShownRowsMax),
+  return {std::clamp(reported.rows, 1, kShownRowsMax),
           std::clamp(reported.columns, 1, kShownColumnsMax)};
 }
 
@@ -80,9 +80,14 @@ void appendGlyph(Screen& screen, unsigned char byte) {
 }
 
 void appendScrollRegion(Screen& screen) {
-  // The bottom row stays out of the scrolling region; setting the region
-  // homes the terminal's cursor.
-  sequence::appendScrollRegion(screen.pending, 1, std::max(1, screen.rows - 1));
+  // The bottom row stays out of the scrolling region; a window too small for
+  // a region above it scrolls as a whole. Either setting homes the
+  // terminal's cursor.
+  if (hasLabelLine(screen)) {
+    sequence::appendScrollRegion(screen.pending, 1, screen.rows - 1);
+  } else {
+    screen.pending += sequence::kWholeScreenRegion;
+  }
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
 }

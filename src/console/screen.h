@@ -26,8 +26,10 @@ namespace placegen {
 // and scroll there is the program's own.
 inline constexpr int kShownRowsMax = 1000;
 inline constexpr int kShownColumnsMax = 2000;
-// The fewest rows with a label line under the text area.
-inline constexpr int kLabelLineRowsMin = 2;
+// The fewest rows with room for a scrolling text area of more than one row
+// above the label line (terminals take no scrolling region of one row). A
+// smaller window is all text area, without a scrolling region or labels.
+inline constexpr int kLabelLineRowsMin = 3;
 
 // One line as it was written, up to its line end.
 struct ScreenLine {

@@ -123,6 +123,34 @@ CASES = {
         rows={0: BROKEN, 1: harness.KEY_WAIT_TEXT, 2: ""},
         finish=[("key_wait",)],
         ended_rows={0: BROKEN, 1: harness.KEY_WAIT_TEXT, 2: "after"}),
+    # Below three rows the window is all text area and scrolls as a whole;
+    # Ctrl+T shows no labels until it has room for them.
+    "two_rows_scroll_as_a_whole": case(
+        size=(40, 2),
+        steps=[("cursor", 12, 0)] + answers("1") + [("cursor", 12, 1)] + answers("2") +
+              [("rows", {0: "Center Y: ? 2", 1: "Center Z: ?"}), ("keys", "C-t"), ("text", "3"),
+               ("rows", {0: "Center Y: ? 2", 1: "Center Z: ? 3"}), ("cursor", 13, 1),
+               ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 1: "Center Y: ? 2", 2: "Center Z: ? 3", 3: "", 24: LABELS},
+        cursor=(13, 2),
+        finish=answers("") + answers(*NUMBERS[3:], "T", "0", "n")),
+    "one_row_scrolls_as_a_whole": case(
+        size=(40, 1),
+        steps=[("cursor", 12, 0)] + answers("1") + [("rows", {0: "Center Y: ?"})] +
+              answers("2") + [("rows", {0: "Center Z: ?"}), ("keys", "C-t"), ("text", "3"),
+                              ("rows", {0: "Center Z: ? 3"}), ("cursor", 13, 0),
+                              ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 2: "Center Z: ? 3", 24: LABELS},
+        cursor=(13, 2),
+        finish=answers("") + answers(*NUMBERS[3:], "T", "0", "n")),
+    # Two columns: the prompt takes six rows, the window shows its last.
+    "two_by_two": case(
+        size=(2, 2),
+        steps=[("rows", {0: "?", 1: ""}), ("cursor", 0, 1), ("keys", "C-t"), ("text", "1"),
+               ("rows", {0: "?", 1: "1"}), ("cursor", 1, 1), ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 24: LABELS},
+        cursor=(13, 0),
+        finish=answers("") + answers(*NUMBERS[1:], "T", "0", "n")),
     # Grown with the label line shown: labels on the new bottom row only.
     "grow_moves_the_labels": case(
         steps=[("keys", "C-t"), ("cursor", 12, 0), ("resize", 80, 30)],

@@ -177,6 +177,51 @@ TEST_F(ScreenConditionsTest, TheKeyWaitDrawsTheBrokenLineWholeAfterANarrowWindow
             std::string::npos);
 }
 
+// Below three rows there is no room for a scrolling text area above the
+// label line: the window scrolls as a whole and shows no labels until it
+// grows again.
+TEST_F(ScreenConditionsTest, AWindowOfOneOrTwoRowsIsAllTextArea) {
+  const struct {
+    ScreenSize size;
+    std::vector<std::string> rows;  // after the keys
+  } cases[] = {
+      {{2, 40}, {"Center Y: ? 2", "Center Z: ? 3"}},
+      {{1, 40}, {"Center Z: ? 3"}},
+      {{2, 2}, {"?", "3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.rows << "x" << c.size.columns);
+    platform = MemoryPlatform{};
+    console = Console{};
+    platform.size = c.size;
+    std::vector<std::string> shown;
+    platform.whenKeysRunOut = [&] {
+      for (int r = 0; r < c.size.rows; ++r) shown.push_back(row(r));
+    };
+    platform.keys = {'1', key::kEnter, '2', key::kEnter, key::kToggleLabels, '3'};
+    startConsole(console, platform);
+    clearConsoleScreen(console);
+    try {
+      for (const char* prompt : {"Center X: ? ", "Center Y: ? ", "Center Z: ? "}) {
+        writeText(console, prompt);
+        enterAnswerLine(console);
+      }
+    } catch (const FatalErrorRaised&) {
+    }
+    EXPECT_EQ(shown, c.rows);
+    EXPECT_EQ(platform.terminal.find("\x1b[r\x1b[H\x1b[2J"), 0u);
+    EXPECT_EQ(platform.terminal.find("\x1b[2K"), std::string::npos);  // no label line drawn
+    EXPECT_EQ(platform.terminal.find("\x1b[1;1r"), std::string::npos);
+    platform.size = {25, 80};
+    refreshScreenSize(console.screen);
+    repaintScreen(console.screen);
+    // Grown to 25 rows: every line since the clear, and the labels.
+    EXPECT_EQ(row(0), "Center X: ? 1");
+    EXPECT_EQ(row(2), "Center Z: ? 3");
+    EXPECT_EQ(row(24), kLabels);
+  }
+}
+
 TEST_F(ScreenConditionsTest, EveryEndingBlanksTheLabelsAndLeavesAnEmptyRow) {
   platform.keys = {key::kToggleLabels, '1', '2', key::kBreak, 'x'};
   startConsole(console, platform);

@@ -108,8 +108,12 @@ std::string drawnScreen(Screen& screen, MemoryPlatform& platform) {
 
 TEST_F(ScreenSizeTest, AfterAnySizesTheScreenIsDrawnAsAtTheLastFromTheStart) {
   const std::vector<std::vector<ScreenSize>> runs = {
-      {{25, 80}, {4, 12}, {25, 80}},  {{24, 80}, {4, 40}, {24, 80}}, {{10, 40}, {50, 132}},
-      {{25, 80}, {25, 12}, {25, 80}}, {{3, 5}, {40, 129}, {6, 9}},
+      {{25, 80}, {4, 12}, {25, 80}},
+      {{24, 80}, {4, 40}, {24, 80}},
+      {{10, 40}, {50, 132}},
+      {{25, 80}, {25, 12}, {25, 80}},
+      {{25, 80}, {2, 40}, {1, 40}, {2, 2}, {25, 80}},
+      {{3, 5}, {40, 129}, {6, 9}},
   };
   for (const auto& sizes : runs) {
     const ScreenSize last = sizes.back();
