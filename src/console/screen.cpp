@@ -450,6 +450,7 @@ std::string rowText(const Screen& screen, int row) {
     return line;
   }
   std::string text;
+  if (screen.lines.empty()) return text;  // never started
   forEachShownRow(screen, [&](const ScreenLine& line, std::size_t lineRow, int screenRow) {
     if (screenRow == row) text = rowBytes(screen, line, lineRow);
   });
