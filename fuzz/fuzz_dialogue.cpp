@@ -202,8 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(!run->program.listFile.open);
   if (console.hasScreen) {
     const placegen::Screen& screen = console.screen;
-    require(screen.cells.size() ==
-            static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns));
+    require(!screen.lines.empty());
+    for (const placegen::ScreenLine& line : screen.lines)
+      require(line.start + line.length <= screen.text.size());
     require(screen.cursorRow >= 0 && screen.cursorRow < screen.rows);
     require(screen.cursorColumn >= 0 && screen.cursorColumn < screen.columns);
   }

@@ -13,91 +13,26 @@ namespace {
 constexpr std::string_view kPromptEnd = "? ";
 constexpr std::string_view kRedoFromStart = "Redo from start";
 
-// Where the answer line stands on the screen: the cell of the first byte of
-// the prompt shown before it, with which it is laid out. The row goes up with
-// the text area's scrolling, so positions are kept against the screen's
-// scroll count; columns follow the screen's width.
+// Where the answer line stands on the screen: the place of its first byte in
+// the screen's line that holds the prompt. The screen keeps that line whole
+// and lays it out anew when the window changes size.
 struct AnswerPlace {
-  long long row = 0;
-  long long column = 0;
-  std::uint64_t scrolls = 0;
-  std::string_view prompt;
+  std::size_t start = 0;
 };
 
-struct ScreenPosition {
-  long long row;  // above the text area (below 0) for a line taller than it
-  int column;
-};
-
-// The place of a prompt that ends at the cursor.
-AnswerPlace placeBefore(const Screen& screen, std::string_view prompt) {
-  const long long end = static_cast<long long>(screen.cursorRow) * screen.columns +
-                        screen.cursorColumn - static_cast<long long>(prompt.size());
-  const long long row =
-      end >= 0 ? end / screen.columns : -((-end + screen.columns - 1) / screen.columns);
-  return {row, end - row * screen.columns, screen.scrolls, prompt};
-}
-
-// The row of the prompt's first byte now.
-long long promptRow(const Screen& screen, const AnswerPlace& place) {
-  return place.row - static_cast<long long>(screen.scrolls - place.scrolls);
-}
-
-long long linearOf(const AnswerPlace& place, std::size_t index) {
-  return place.column + static_cast<long long>(place.prompt.size() + index);
-}
-
-ScreenPosition positionOf(const Screen& screen, const AnswerPlace& place, std::size_t index) {
-  const long long linear = linearOf(place, index);
-  return {promptRow(screen, place) + linear / screen.columns,
-          static_cast<int>(linear % screen.columns)};
-}
-
-// The first byte of the line on a row of the text area.
-std::size_t firstVisibleIndex(const Screen& screen, const AnswerPlace& place) {
-  const long long hiddenCells = -promptRow(screen, place) * screen.columns - linearOf(place, 0);
-  return hiddenCells > 0 ? static_cast<std::size_t>(hiddenCells) : 0;
-}
-
-// A cursor above the text area stands on its top row.
 void moveCursorTo(Screen& screen, const AnswerPlace& place, std::size_t index) {
-  const ScreenPosition position = positionOf(screen, place, index);
-  setCursor(screen, static_cast<int>(std::max(0LL, position.row)), position.column);
+  moveInLine(screen, place.start + index);
 }
 
 // Shows the line again from its first changed byte, blanks what a longer
-// earlier line left behind, and puts the cursor at its place. Rows above the
-// text area are not drawn.
+// earlier line left behind, and puts the cursor at its place.
 void redrawAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& line,
                   std::size_t firstChanged, std::size_t shownLength) {
   if (firstChanged != std::string::npos && firstChanged <= shownLength) {
     std::string shown = line.text.substr(std::min(firstChanged, line.text.size()));
     if (shownLength > line.text.size()) shown.append(shownLength - line.text.size(), ' ');
-    const std::size_t from = std::max(firstChanged, firstVisibleIndex(screen, place));
-    if (from - firstChanged < shown.size()) {
-      moveCursorTo(screen, place, from);
-      putText(screen, std::string_view(shown).substr(from - firstChanged));
-    }
+    putLineText(screen, place.start + firstChanged, shown);
   }
-  moveCursorTo(screen, place, line.cursor);
-}
-
-// The window changed size (or came back to us): the prompt and the answer are
-// laid out again from the prompt's first cell at the new width, the text
-// moved up as far as the line's end needs, and the whole screen repainted.
-void relayAnswer(Screen& screen, const AnswerPlace& place, const AnswerLine& line) {
-  const std::string blanks(place.prompt.size() + line.text.size(), ' ');
-  storeText(screen, promptRow(screen, place), place.column, blanks);
-  // The grid keeps the line's first row in the text area.
-  setCursor(screen, static_cast<int>(std::max(0LL, promptRow(screen, place))), 0);
-  refreshScreenSize(screen);
-  const ScreenPosition end = positionOf(screen, place, line.text.size());
-  if (end.row > lastTextRow(screen)) {
-    shiftTextAreaUp(screen, static_cast<int>(end.row - lastTextRow(screen)));
-  }
-  storeText(screen, promptRow(screen, place), place.column, place.prompt);
-  storeText(screen, promptRow(screen, place), linearOf(place, 0), line.text);
-  repaintScreen(screen);
   moveCursorTo(screen, place, line.cursor);
 }
 
@@ -149,18 +84,17 @@ std::string promptAndEnter(Console& console, std::string_view prompt) {
   std::string shown(prompt);
   shown += kPromptEnd;
   writeText(console, shown);
-  // A redirected output shows no prompt on the screen.
-  return enterAnswerLine(console, console.stdoutIsConsole ? shown : std::string_view());
+  return enterAnswerLine(console);
 }
 
 }  // namespace
 
-std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
+std::string enterAnswerLine(Console& console) {
   AnswerLine line;
   AnswerPlace place;
   bool shownInsertMode = false;
   if (console.hasScreen) {
-    place = placeBefore(console.screen, shownPrompt);
+    place.start = console.screen.lineCursor;
     console.platform->setCursorShape(CursorShape::Normal);
   }
   if (console.hasLineDisplay) {
@@ -181,7 +115,10 @@ std::string enterAnswerLine(Console& console, std::string_view shownPrompt) {
       raiseFatalError(FatalError::InputPastEndOfFile, FailureSite::ReadAnswer);
     }
     if (key == key::kScreenChanged) {
-      if (console.hasScreen) relayAnswer(console.screen, place, line);
+      if (console.hasScreen) {
+        refreshScreenSize(console.screen);
+        repaintScreen(console.screen);
+      }
       continue;
     }
     if (key == key::kInputFailed) {

@@ -17,8 +17,6 @@ std::string askText(Console& console, std::string_view prompt);
 
 // Takes one answer line until Enter (shown on the screen if there is one).
 // The break key and the end of redirected input end the run from here.
-// shownPrompt: what the screen shows just before the cursor as the prompt,
-// laid out again with the answer when the window changes size.
-std::string enterAnswerLine(Console& console, std::string_view shownPrompt = {});
+std::string enterAnswerLine(Console& console);
 
 }  // namespace placegen

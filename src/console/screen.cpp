@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/control_sequences.h"
 #include "values/code_page.h"
@@ -13,16 +14,54 @@ namespace {
 constexpr int kLabelCount = 10;
 constexpr int kLabelWidth = 8;
 
-// The size the grid takes: at least a text row and the bottom row, at most
-// the most any real terminal shows (screen.h).
+// What the screen holds of its lines: 64 KiB of bytes (the dialogue's lines
+// are some dozens of bytes, an answer line at most 255 and its prompt), and
+// records for twice the lines a text area can show, so that giving way to
+// new lines is rare.
+constexpr std::size_t kTextHeld = 64 * 1024;
+constexpr std::size_t kLinesHeld = 2 * static_cast<std::size_t>(kShownRowsMax);
+
+// The size the screen takes: at least one row and one column, at most the
+// most any real terminal shows (screen.h).
 ScreenSize shownSize(ScreenSize reported) {
-  return {std::clamp(reported.rows, 2, kShownRowsMax),
+  return {std::clamp(reported.rows, 1, kShownRowsMax),
           std::clamp(reported.columns, 1, kShownColumnsMax)};
 }
 
-unsigned char& cell(Screen& screen, int row, int column) {
-  return screen.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.columns) +
-                      static_cast<std::size_t>(column)];
+std::size_t width(const Screen& screen) {
+  return static_cast<std::size_t>(screen.columns);
+}
+
+long long asRow(std::size_t rows) {
+  return static_cast<long long>(rows);
+}
+
+// A line's bytes without the blanks at its end.
+std::size_t filledLength(const Screen& screen, const ScreenLine& line) {
+  std::size_t length = line.length;
+  while (length > 0 && screen.text[line.start + length - 1] == ' ') --length;
+  return length;
+}
+
+// The rows a line takes at the current width: those its bytes fill, and
+// those up to the row of its line end (the cursor's row, for the last line).
+long long rowsOf(const Screen& screen, std::size_t index) {
+  const ScreenLine& line = screen.lines[index];
+  const std::size_t end = index + 1 == screen.lines.size() ? screen.lineCursor : line.end;
+  const std::size_t w = width(screen);
+  return asRow(std::max((filledLength(screen, line) + w - 1) / w, end / w + 1));
+}
+
+// The cursor's row with the line laid out as it is: below the text area only
+// between a change and the scrolling that follows it.
+long long cursorLineRow(const Screen& screen) {
+  return screen.lineTop + asRow(screen.lineCursor / width(screen));
+}
+
+void showCursor(Screen& screen) {
+  screen.cursorRow = static_cast<int>(
+      std::clamp(cursorLineRow(screen), 0LL, static_cast<long long>(lastTextRow(screen))));
+  screen.cursorColumn = static_cast<int>(screen.lineCursor % width(screen));
 }
 
 void appendCursorMove(Screen& screen, int row, int column) {
@@ -41,53 +80,170 @@ void appendGlyph(Screen& screen, unsigned char byte) {
 }
 
 void appendScrollRegion(Screen& screen) {
-  // The bottom row stays out of the scrolling region; setting the region
-  // homes the terminal's cursor.
-  sequence::appendScrollRegion(screen.pending, 1, std::max(1, screen.rows - 1));
+  // The bottom row stays out of the scrolling region; a window too small for
+  // a region above it scrolls as a whole. Either setting homes the
+  // terminal's cursor.
+  if (hasLabelLine(screen)) {
+    sequence::appendScrollRegion(screen.pending, 1, screen.rows - 1);
+  } else {
+    screen.pending += sequence::kWholeScreenRegion;
+  }
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
 }
 
-void scrollTextArea(Screen& screen) {
-  shiftTextAreaUp(screen, 1);
+void scrollTextArea(Screen& screen, long long count) {
   const int last = lastTextRow(screen);
-  if (screen.started) {
-    // A line feed on the bottom margin scrolls the region by one row.
-    appendCursorMove(screen, last, 0);
-    screen.pending += '\n';
+  for (long long step = 0; step < count; ++step) {
+    --screen.lineTop;
+    ++screen.scrolls;
+    if (screen.started) {
+      // A line feed on the bottom margin scrolls the region by one row.
+      appendCursorMove(screen, last, 0);
+      screen.pending += '\n';
+    }
   }
 }
 
-void moveDownOneRow(Screen& screen) {
-  if (screen.cursorRow >= lastTextRow(screen)) {
-    scrollTextArea(screen);
-    screen.cursorRow = lastTextRow(screen);
-  } else {
-    ++screen.cursorRow;
-  }
+// Brings the cursor's row back onto the text area after a change moved it
+// below.
+void followCursor(Screen& screen) {
+  const long long below = cursorLineRow(screen) - lastTextRow(screen);
+  if (below > 0) scrollTextArea(screen, below);
+  showCursor(screen);
 }
 
-bool rowIsBlank(const Screen& screen, int row) {
-  for (int column = 0; column < screen.columns; ++column) {
-    if (cellAt(screen, row, column) != ' ') return false;
+// Starts a line after the last one; when every record is taken, the older
+// half of them gives way.
+void addLine(Screen& screen, ScreenLine line) {
+  if (screen.lines.size() == kLinesHeld) {
+    screen.lines.erase(screen.lines.begin(),
+                       screen.lines.begin() + static_cast<std::ptrdiff_t>(kLinesHeld / 2));
+    screen.linesGivenUp = true;
   }
+  screen.lines.push_back(line);
+}
+
+// Room for the last line to hold length bytes: the oldest lines give way
+// until the rest take half of the store at most, and the bytes move to its
+// start. False when the store cannot hold that much of one line.
+bool makeRoom(Screen& screen, std::size_t length) {
+  if (screen.lines.back().start + length <= screen.text.size()) return true;
+  if (length > screen.text.size()) return false;
+  const std::size_t end = screen.lines.back().start + length;
+  std::size_t first = screen.lines.size() - 1;
+  while (first > 0 && end - screen.lines[first - 1].start <= screen.text.size() / 2) --first;
+  const std::size_t from = screen.lines[first].start;
+  const ScreenLine& last = screen.lines.back();
+  std::memmove(screen.text.data(), screen.text.data() + from, last.start + last.length - from);
+  screen.lines.erase(screen.lines.begin(),
+                     screen.lines.begin() + static_cast<std::ptrdiff_t>(first));
+  for (ScreenLine& line : screen.lines) line.start -= from;
+  if (first > 0) screen.linesGivenUp = true;
   return true;
 }
 
-// One row of the grid as it stands, trailing blanks left out.
-void drawRow(Screen& screen, int row) {
-  int length = screen.columns;
-  while (length > 0 && cellAt(screen, row, length - 1) == ' ') --length;
-  if (length == 0) return;
+// A byte at a place of the last line; the places before it that held none
+// become blanks. A byte past what the store can hold is shown, not kept.
+void storeByte(Screen& screen, std::size_t place, unsigned char byte) {
+  if (place >= screen.lines.back().length) {
+    if (!makeRoom(screen, place + 1)) return;
+    ScreenLine& line = screen.lines.back();
+    std::fill(screen.text.begin() + static_cast<std::ptrdiff_t>(line.start + line.length),
+              screen.text.begin() + static_cast<std::ptrdiff_t>(line.start + place), ' ');
+    line.length = place + 1;
+  }
+  screen.text[screen.lines.back().start + place] = byte;
+}
+
+// The line end in the lines alone: the cursor goes to the start of the row
+// below the one it shows on, and the bytes of its line from that row on
+// start the next line.
+void breakLine(Screen& screen) {
+  const std::size_t w = width(screen);
+  // A cursor above the text area shows on its top row.
+  const std::size_t row =
+      std::max(screen.lineCursor / w, static_cast<std::size_t>(std::max(0LL, -screen.lineTop)));
+  const std::size_t split = (row + 1) * w;
+  ScreenLine& line = screen.lines.back();
+  line.end = std::max(screen.lineCursor, row * w);
+  const ScreenLine next{line.start + std::min(line.length, split),
+                        line.length > split ? line.length - split : 0, 0};
+  line.length = std::min(line.length, split);
+  screen.lineTop += asRow(row) + 1;
+  screen.lineCursor = 0;
+  addLine(screen, next);
+}
+
+// Bytes at the cursor's place in its line, shown where they reach the text
+// area.
+void writeBytes(Screen& screen, std::string_view bytes) {
+  const std::size_t w = width(screen);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    storeByte(screen, screen.lineCursor, byte);
+    const long long row = cursorLineRow(screen);
+    const bool shown = !screen.started || row >= 0;
+    if (shown) {
+      const int column = static_cast<int>(screen.lineCursor % w);
+      if (screen.started && (screen.terminalRow != row || screen.terminalColumn != column)) {
+        appendCursorMove(screen, static_cast<int>(row), column);
+      }
+      appendGlyph(screen, byte);
+      ++screen.terminalColumn;
+    }
+    if (++screen.lineCursor % w == 0) {
+      // The console moves on at once after the last column; the terminal
+      // would wait for the next character, so its cursor counts as unknown.
+      if (shown) screen.terminalColumn = -1;
+      followCursor(screen);
+    }
+  }
+  showCursor(screen);
+}
+
+// Calls show(line, row in the line, screen row) for every row of the text
+// area that a line reaches, top to bottom.
+template <typename Show>
+void forEachShownRow(const Screen& screen, Show show) {
+  const long long last = lastTextRow(screen);
+  std::size_t index = screen.lines.size() - 1;
+  long long top = screen.lineTop;
+  while (index > 0 && top > 0) top -= rowsOf(screen, --index);
+  for (; index < screen.lines.size() && top <= last; ++index) {
+    const long long rows = rowsOf(screen, index);
+    for (long long row = std::max(0LL, -top); row < rows && top + row <= last; ++row) {
+      show(screen.lines[index], static_cast<std::size_t>(row), static_cast<int>(top + row));
+    }
+    top += rows;
+  }
+}
+
+// The bytes of one row of a line, trailing blanks left out.
+std::string_view rowBytes(const Screen& screen, const ScreenLine& line, std::size_t row) {
+  const std::size_t from = row * width(screen);
+  if (from >= line.length) return {};
+  std::string_view bytes(reinterpret_cast<const char*>(screen.text.data()) + line.start + from,
+                         std::min(width(screen), line.length - from));
+  return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+}
+
+bool cursorRowIsBlank(const Screen& screen) {
+  const long long row = screen.cursorRow - screen.lineTop;
+  return row < 0 || rowBytes(screen, screen.lines.back(), static_cast<std::size_t>(row)).empty();
+}
+
+void drawRow(Screen& screen, std::string_view bytes, int row) {
+  if (bytes.empty()) return;
   appendCursorMove(screen, row, 0);
-  for (int column = 0; column < length; ++column) appendGlyph(screen, cellAt(screen, row, column));
+  for (const char c : bytes) appendGlyph(screen, static_cast<unsigned char>(c));
   // After the last column the terminal waits to wrap: its cursor counts as unknown.
+  const int length = static_cast<int>(bytes.size());
   screen.terminalColumn = length < screen.columns ? length : -1;
 }
 
-void drawLabelLine(Screen& screen) {
-  const int bottom = screen.rows - 1;
-  std::string line(static_cast<std::size_t>(screen.columns), ' ');
+std::string labelLine(const Screen& screen) {
+  std::string line(width(screen), ' ');
   if (screen.labelsShown) {
     for (int label = 1; label <= kLabelCount; ++label) {
       const std::string number = std::to_string(label);
@@ -95,11 +251,13 @@ void drawLabelLine(Screen& screen) {
       if (at + number.size() <= line.size()) line.replace(at, number.size(), number);
     }
   }
-  for (int column = 0; column < screen.columns; ++column) {
-    cell(screen, bottom, column) =
-        static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
-  }
-  appendCursorMove(screen, bottom, 0);
+  return line;
+}
+
+void drawLabelLine(Screen& screen) {
+  if (!hasLabelLine(screen)) return;
+  const std::string line = labelLine(screen);
+  appendCursorMove(screen, screen.rows - 1, 0);
   screen.pending += sequence::kEraseLine;
   std::string_view shown(line);
   shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
@@ -110,6 +268,32 @@ void drawLabelLine(Screen& screen) {
   screen.terminalColumn = static_cast<int>(shown.size());
 }
 
+// The lines laid out at the current size as a run at this size would have
+// drawn them since the clear: from the top of the text area when they fit,
+// else with the cursor's line ending on its last row. Before the first
+// clear the cursor keeps its row.
+void layOutLines(Screen& screen) {
+  const long long last = lastTextRow(screen);
+  const long long ownRows = rowsOf(screen, screen.lines.size() - 1);
+  if (!screen.started) {
+    screen.lineTop = std::min(static_cast<long long>(screen.cursorRow), last) -
+                     asRow(screen.lineCursor / width(screen));
+    return;
+  }
+  long long rowsAbove = 0;
+  for (std::size_t index = screen.lines.size() - 1; index > 0 && rowsAbove + ownRows <= last + 1;)
+    rowsAbove += rowsOf(screen, --index);
+  const bool fits = !screen.linesGivenUp && rowsAbove + ownRows <= last + 1;
+  screen.lineTop = fits ? rowsAbove : last + 1 - ownRows;
+}
+
+void startLines(Screen& screen) {
+  screen.lines.clear();
+  screen.lines.push_back({});
+  screen.linesGivenUp = false;
+  screen.lineCursor = 0;
+}
+
 }  // namespace
 
 void startScreen(Screen& screen, Platform& platform) {
@@ -117,10 +301,11 @@ void startScreen(Screen& screen, Platform& platform) {
   const ScreenSize size = shownSize(platform.screenSize());
   screen.rows = size.rows;
   screen.columns = size.columns;
-  screen.cells.assign(
-      static_cast<std::size_t>(screen.rows) * static_cast<std::size_t>(screen.columns), ' ');
-  screen.cursorRow = lastTextRow(screen);
-  screen.cursorColumn = 0;
+  screen.text.assign(kTextHeld, ' ');
+  screen.lines.reserve(kLinesHeld);
+  startLines(screen);
+  screen.lineTop = lastTextRow(screen);
+  showCursor(screen);
   screen.utf8 = platform.terminalUsesUtf8();
 }
 
@@ -130,53 +315,54 @@ void clearScreen(Screen& screen) {
     screen.started = true;
     appendScrollRegion(screen);
   }
-  std::fill(screen.cells.begin(), screen.cells.end(), ' ');
+  startLines(screen);
+  screen.lineTop = 0;
   screen.pending += sequence::kClearAll;
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
   if (screen.labelsShown) drawLabelLine(screen);
-  screen.cursorRow = 0;
-  screen.cursorColumn = 0;
+  showCursor(screen);
 }
 
 void putText(Screen& screen, std::string_view bytes) {
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    cell(screen, screen.cursorRow, screen.cursorColumn) = byte;
-    if (screen.started &&
-        (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
-      appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
-    }
-    appendGlyph(screen, byte);
-    ++screen.terminalColumn;
-    if (++screen.cursorColumn == screen.columns) {
-      // The console moves on at once after the last column; the terminal
-      // would wait for the next character, so its cursor counts as unknown.
-      screen.cursorColumn = 0;
-      screen.terminalColumn = -1;
-      if (!screen.started) {
-        if (screen.cursorRow < lastTextRow(screen)) ++screen.cursorRow;
-      } else {
-        moveDownOneRow(screen);
-      }
-    }
+  // A cursor above the text area shows on its top row, and writes there.
+  if (cursorLineRow(screen) < 0) {
+    screen.lineCursor = static_cast<std::size_t>(-screen.lineTop) * width(screen) +
+                        screen.lineCursor % width(screen);
   }
+  writeBytes(screen, bytes);
+}
+
+void putLineText(Screen& screen, std::size_t place, std::string_view bytes) {
+  moveInLine(screen, place);
+  writeBytes(screen, bytes);
 }
 
 void putLineEnd(Screen& screen) {
-  if (!screen.started) {
-    screen.pending += "\r\n";
-    screen.cursorColumn = 0;
-    if (screen.cursorRow < lastTextRow(screen)) ++screen.cursorRow;
-    return;
-  }
-  screen.cursorColumn = 0;
-  moveDownOneRow(screen);
+  if (!screen.started) screen.pending += "\r\n";
+  breakLine(screen);
+  followCursor(screen);
+}
+
+void moveInLine(Screen& screen, std::size_t place) {
+  screen.lineCursor = place;
+  followCursor(screen);
 }
 
 void setCursor(Screen& screen, int row, int column) {
-  screen.cursorRow = std::clamp(row, 0, lastTextRow(screen));
-  screen.cursorColumn = std::clamp(column, 0, screen.columns - 1);
+  const long long target = std::clamp(row, 0, lastTextRow(screen));
+  const std::size_t w = width(screen);
+  for (;;) {
+    const long long rows = rowsOf(screen, screen.lines.size() - 1);
+    if (target < screen.lineTop + rows) break;
+    // The line ends on its last row.
+    screen.lineCursor = std::max(screen.lineCursor, static_cast<std::size_t>(rows - 1) * w);
+    breakLine(screen);
+  }
+  const long long rowInLine = std::max(0LL, target - screen.lineTop);
+  screen.lineCursor = static_cast<std::size_t>(rowInLine) * w +
+                      static_cast<std::size_t>(std::clamp(column, 0, screen.columns - 1));
+  showCursor(screen);
 }
 
 void ringBell(Screen& screen) {
@@ -191,26 +377,15 @@ void toggleLabelLine(Screen& screen) {
 bool refreshScreenSize(Screen& screen) {
   if (screen.platform == nullptr) return false;
   const ScreenSize size = shownSize(screen.platform->screenSize());
-  const int rows = size.rows;
-  const int columns = size.columns;
-  if (rows == screen.rows && columns == screen.columns) return false;
-  // The text moves up as far as the cursor's row needs to stay in the text
-  // area; that counts as scrolling. The label line is drawn anew.
-  const int shift = std::max(0, screen.cursorRow - (rows - 2));
-  std::vector<unsigned char> cells(
-      static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
-  for (int row = shift; row <= lastTextRow(screen) && row - shift <= rows - 2; ++row) {
-    for (int column = 0; column < std::min(columns, screen.columns); ++column) {
-      cells[static_cast<std::size_t>(row - shift) * static_cast<std::size_t>(columns) +
-            static_cast<std::size_t>(column)] = cell(screen, row, column);
-    }
+  if (size.rows == screen.rows && size.columns == screen.columns) return false;
+  const int cursorRowBefore = screen.cursorRow;
+  screen.rows = size.rows;
+  screen.columns = size.columns;
+  layOutLines(screen);
+  showCursor(screen);
+  if (screen.cursorRow < cursorRowBefore) {
+    screen.scrolls += static_cast<std::uint64_t>(cursorRowBefore - screen.cursorRow);
   }
-  screen.cells = std::move(cells);
-  screen.rows = rows;
-  screen.columns = columns;
-  screen.scrolls += static_cast<std::uint64_t>(shift);
-  screen.cursorRow = std::min(screen.cursorRow - shift, lastTextRow(screen));
-  screen.cursorColumn = std::min(screen.cursorColumn, columns - 1);
   return true;
 }
 
@@ -220,31 +395,10 @@ void repaintScreen(Screen& screen) {
   screen.pending += sequence::kClearAll;
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
-  for (int row = 0; row <= lastTextRow(screen); ++row) drawRow(screen, row);
+  forEachShownRow(screen, [&screen](const ScreenLine& line, std::size_t row, int screenRow) {
+    drawRow(screen, rowBytes(screen, line, row), screenRow);
+  });
   if (screen.labelsShown) drawLabelLine(screen);
-}
-
-void shiftTextAreaUp(Screen& screen, int count) {
-  if (count <= 0) return;
-  const int rows = lastTextRow(screen) + 1;
-  const int kept = std::max(0, rows - count);
-  const auto width = static_cast<std::ptrdiff_t>(screen.columns);
-  const auto begin = screen.cells.begin();
-  std::copy(begin + width * (rows - kept), begin + width * rows, begin);
-  std::fill(begin + width * kept, begin + width * rows, ' ');
-  screen.scrolls += static_cast<std::uint64_t>(count);
-}
-
-void storeText(Screen& screen, long long row, long long column, std::string_view bytes) {
-  long long at = row * screen.columns + column;
-  for (const char c : bytes) {
-    const long long cellRow = at >= 0 ? at / screen.columns : -1;
-    if (cellRow <= lastTextRow(screen) && cellRow >= 0) {
-      cell(screen, static_cast<int>(cellRow), static_cast<int>(at % screen.columns)) =
-          static_cast<unsigned char>(c);
-    }
-    ++at;
-  }
 }
 
 void flushScreen(Screen& screen) {
@@ -265,7 +419,7 @@ void endOnEmptyRow(Screen& screen) {
   }
   // Each line end at the last text row scrolls a blank row in.
   for (int step = 0; step < screen.rows; ++step) {
-    if (screen.cursorColumn == 0 && rowIsBlank(screen, screen.cursorRow)) return;
+    if (screen.cursorColumn == 0 && cursorRowIsBlank(screen)) return;
     putLineEnd(screen);
   }
 }
@@ -289,16 +443,17 @@ void releaseScreen(Screen& screen) {
   }
 }
 
-unsigned char cellAt(const Screen& screen, int row, int column) {
-  return screen.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.columns) +
-                      static_cast<std::size_t>(column)];
-}
-
 std::string rowText(const Screen& screen, int row) {
+  if (hasLabelLine(screen) && row == screen.rows - 1) {
+    std::string line = labelLine(screen);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+  }
   std::string text;
-  for (int column = 0; column < screen.columns; ++column)
-    text += static_cast<char>(cellAt(screen, row, column));
-  text.erase(text.find_last_not_of(' ') + 1);
+  if (screen.lines.empty()) return text;  // never started
+  forEachShownRow(screen, [&](const ScreenLine& line, std::size_t lineRow, int screenRow) {
+    if (screenRow == row) text = rowBytes(screen, line, lineRow);
+  });
   return text;
 }
 

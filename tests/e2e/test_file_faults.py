@@ -233,10 +233,12 @@ class ScreenMemoryTest(ShimCase):
         if built_with_asan():
             self.skipTest(NO_SHIM_UNDER_ASAN)
         self.folder.write(OLDER)
-        # A grid of 500x1000 cells asks for more than the largest request
-        # allowed; nothing else the run needs does.
-        term = Pty(self.folder, 500, 1000,
-                   env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="400000"))
+        # The start takes the screen's store of lines (64 KiB) and the memory
+        # kept for the report (256 KiB), whatever the window's size: both ask
+        # for more than the largest request allowed; nothing else the run
+        # needs does.
+        term = Pty(self.folder, 25, 80,
+                   env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="60000"))
         self.addCleanup(term.process.kill)
         term.wait_for(b"Hit any key to return to system")
         # Default attributes and the keypad mode go out first, as at every start.

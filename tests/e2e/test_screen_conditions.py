@@ -17,8 +17,9 @@ EDITED = "X" + PATTERN[1:] + "Z"  # PATTERN after Home, X, End, Z
 # line (placegen, or placegen with its output redirected) with `stty -a`
 # kept before and after it; the steps,
 # each ("keys", names...), ("text", literal), ("resize", width, height),
-# ("cursor", x, y) to wait for the program to get there, or ("record",) to
-# start keeping the pane's output bytes; the rows (index: text) and cursor
+# ("cursor", x, y) to wait for the program to get there, ("rows", {index:
+# text}) to wait for the screen to show them, or ("record",) to start keeping
+# the pane's output bytes; the rows (index: text) and cursor
 # expected after them; the steps that end the run; the rows expected once it
 # ended; the list file's line count and, if given, its first line's start.
 Case = collections.namedtuple(
@@ -44,6 +45,11 @@ def answers(*texts):
 
 NUMBERS = ("1", "0", "0", "1", "1", "1")  # Center X to Z Radius
 AFTER = "{run}; s=$?; echo after; (exit $s)"
+FIRST_PROMPT = "Center X: ? "
+XS = "x" * 30
+WRECKS = "Wreck" * 30
+WRECK_LINE = "Derelict Type: ? " + WRECKS
+BROKEN = "Center X: ? " + "x" * 70 + "*Break*"
 
 CASES = {
     # Shrunk while "Derelict Number: ? " waits on row 7: the text moves up
@@ -62,14 +68,89 @@ CASES = {
         cursor=(53, 0),
         finish=[("keys", "Escape"), ("cursor", 12, 0)] + answers(*NUMBERS, "T", "2", "n"),
         lines=2),
-    # Grown after ten refusals of three rows each scrolled the text: tmux
-    # brings older lines back, the program draws its own rows and goes on
-    # below them.
+    # Grown after ten refusals of three rows each scrolled the text: the
+    # rows scrolled away come back above, as a run in a window that tall
+    # would show them, and the dialogue goes on below them.
     "grow_after_scrolling": case(
         steps=answers(*["x"] * 10) + [("cursor", 12, 23), ("resize", 80, 35)] + answers("3"),
-        rows={22: "Redo from start", 23: "Center X: ? 3", 24: "Center Y: ?", 25: "", 34: ""},
-        cursor=(12, 24),
+        rows={0: "Center X: ? x", 1: "", 2: "Redo from start", 29: "Redo from start",
+              30: "Center X: ? 3", 31: "Center Y: ?", 32: "", 34: ""},
+        cursor=(12, 31),
         finish=answers(*NUMBERS[1:], "T", "0", "n")),
+    # The prompt's row leaves a 12x4 window; back at 80x25 the prompt and the
+    # whole answer are drawn on their row again, and typing shows.
+    "shrink_then_grow_draws_the_line_again": case(
+        steps=[("text", XS), ("cursor", 42, 0), ("resize", 12, 4),
+               ("rows", {0: "x" * 12, 1: "x" * 12, 2: "x" * 6}), ("cursor", 6, 2),
+               ("resize", 80, 25), ("rows", {0: "Center X: ? " + XS}), ("cursor", 42, 0),
+               ("text", "D")],
+        rows={0: "Center X: ? " + XS + "D", 1: ""},
+        cursor=(43, 0),
+        finish=[("keys", "Escape"), ("cursor", 12, 0)] + answers(*NUMBERS, "T", "2", "n"),
+        lines=2),
+    # The rows above the answer leave a 40x4 window and come back at 80x24.
+    "shrink_then_grow_brings_the_earlier_rows_back": case(
+        size=(80, 24),
+        steps=answers(*NUMBERS) + [("cursor", 17, 6), ("text", WRECKS), ("cursor", 7, 8),
+                                   ("resize", 40, 4),
+                                   ("rows", {0: WRECK_LINE[80:120], 1: WRECK_LINE[120:160],
+                                             2: WRECK_LINE[160:]}),
+                                   ("resize", 80, 24)],
+        rows={0: "Center X: ? 1", 5: "Z Radius: ? 1", 6: WRECK_LINE[:80], 7: WRECK_LINE[80:160],
+              8: WRECK_LINE[160:], 9: ""},
+        cursor=(7, 8),
+        finish=answers("") + answers("1", "n"),
+        lines=1,
+        file_start=b"Derelict      " + WRECKS.encode() + b","),
+    # A row laid out at 12 columns is whole again at 80.
+    "narrow_then_wide_keeps_the_rows_above": case(
+        steps=answers("1") + [("cursor", 12, 1), ("resize", 12, 25),
+                              ("rows", {0: "Center X: ?", 1: "1", 2: "Center Y: ?", 3: ""}),
+                              ("cursor", 0, 3), ("resize", 80, 25),
+                              ("rows", {0: "Center X: ? 1", 1: "Center Y: ?"}), ("text", "2")],
+        rows={0: "Center X: ? 1", 1: "Center Y: ? 2", 2: ""},
+        cursor=(13, 1),
+        finish=answers("") + answers(*NUMBERS[2:], "T", "0", "n")),
+    # At the key wait after a break: 40x10, then 132x50 shows the broken
+    # line whole.
+    "key_wait_rows_keep_their_whole_text": case(
+        command=AFTER,
+        steps=[("text", "x" * 70), ("cursor", 2, 1), ("keys", "C-c"),
+               ("rows", {2: harness.KEY_WAIT_TEXT}), ("resize", 40, 10),
+               ("rows", {0: BROKEN[:40], 1: BROKEN[40:80], 2: BROKEN[80:],
+                         3: harness.KEY_WAIT_TEXT}),
+               ("resize", 132, 50)],
+        rows={0: BROKEN, 1: harness.KEY_WAIT_TEXT, 2: ""},
+        finish=[("key_wait",)],
+        ended_rows={0: BROKEN, 1: harness.KEY_WAIT_TEXT, 2: "after"}),
+    # Below three rows the window is all text area and scrolls as a whole;
+    # Ctrl+T shows no labels until it has room for them.
+    "two_rows_scroll_as_a_whole": case(
+        size=(40, 2),
+        steps=[("cursor", 12, 0)] + answers("1") + [("cursor", 12, 1)] + answers("2") +
+              [("rows", {0: "Center Y: ? 2", 1: "Center Z: ?"}), ("keys", "C-t"), ("text", "3"),
+               ("rows", {0: "Center Y: ? 2", 1: "Center Z: ? 3"}), ("cursor", 13, 1),
+               ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 1: "Center Y: ? 2", 2: "Center Z: ? 3", 3: "", 24: LABELS},
+        cursor=(13, 2),
+        finish=answers("") + answers(*NUMBERS[3:], "T", "0", "n")),
+    "one_row_scrolls_as_a_whole": case(
+        size=(40, 1),
+        steps=[("cursor", 12, 0)] + answers("1") + [("rows", {0: "Center Y: ?"})] +
+              answers("2") + [("rows", {0: "Center Z: ?"}), ("keys", "C-t"), ("text", "3"),
+                              ("rows", {0: "Center Z: ? 3"}), ("cursor", 13, 0),
+                              ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 2: "Center Z: ? 3", 24: LABELS},
+        cursor=(13, 2),
+        finish=answers("") + answers(*NUMBERS[3:], "T", "0", "n")),
+    # Two columns: the prompt takes six rows, the window shows its last.
+    "two_by_two": case(
+        size=(2, 2),
+        steps=[("rows", {0: "?", 1: ""}), ("cursor", 0, 1), ("keys", "C-t"), ("text", "1"),
+               ("rows", {0: "?", 1: "1"}), ("cursor", 1, 1), ("resize", 80, 25)],
+        rows={0: "Center X: ? 1", 24: LABELS},
+        cursor=(13, 0),
+        finish=answers("") + answers(*NUMBERS[1:], "T", "0", "n")),
     # Grown with the label line shown: labels on the new bottom row only.
     "grow_moves_the_labels": case(
         steps=[("keys", "C-t"), ("cursor", 12, 0), ("resize", 80, 30)],
@@ -165,6 +246,8 @@ class ScreenConditionsTest(harness.TerminalCase):
                              "-y", str(arguments[1]))
             elif kind == "cursor":
                 session.wait_cursor(tuple(arguments))
+            elif kind == "rows":
+                self.wait_rows(session, arguments[0])
             elif kind == "record":
                 session.tmux("pipe-pane", "-t", "0", "-o",
                              "cat >> " + self.folder.file(".pane-output"))
@@ -180,9 +263,10 @@ class ScreenConditionsTest(harness.TerminalCase):
     def check_case(self, c):
         run = harness.stty_checked(c.program.format(binary=harness.BINARY))
         session = self.start(c.command.format(run=run), width=c.size[0], height=c.size[1])
-        if c.program == "{binary}":
-            session.wait_text("Center X: ? ")
+        if c.program == "{binary}" and c.size[0] >= len(FIRST_PROMPT):
+            session.wait_text(FIRST_PROMPT)
         else:
+            # Output elsewhere, or a window narrower than the prompt.
             session.wait_raw()
         self.assertEqual(self.display(session, "#{keypad_flag}"), "1")
         self.run_steps(session, c.steps)

@@ -39,7 +39,7 @@ class ScreenConditionsTest : public ::testing::Test {
     writeText(console, prompt);
     for (const KeyCode k : keys) platform.keys.push_back(k);
     platform.keys.push_back(key::kEnter);
-    answer = enterAnswerLine(console, prompt);
+    answer = enterAnswerLine(console);
   }
   std::string row(int r) const { return rowText(console.screen, r); }
   static std::vector<KeyCode> typed(const std::string& text) {
@@ -109,6 +109,117 @@ TEST_F(ScreenConditionsTest, AnAnswerTallerThanTheTextAreaShowsItsLastRows) {
   EXPECT_EQ(row(0), edited.substr(63, 40));
   EXPECT_EQ(row(1), edited.substr(103));
   EXPECT_EQ(row(2), "");
+}
+
+// What the terminal was sent from the last repaint on.
+std::string lastRepaint(const MemoryPlatform& platform) {
+  return platform.terminal.substr(platform.terminal.rfind("\x1b[2J"));
+}
+
+// The prompt's row went above a 12x4 window: back at 80x25 the whole line is
+// drawn on its row again, and the next key shows after it.
+TEST_F(ScreenConditionsTest, ShrinkingAndGrowingBackShowsTheWholeLineAndEchoesAgain) {
+  const std::string xs(30, 'x');
+  ask({25, 80}, {}, 0, "Center X: ? ",
+      typed(xs) + std::vector<KeyCode>{key::kScreenChanged, key::kScreenChanged} + typed("D"),
+      {{4, 12}, {25, 80}});
+  EXPECT_NE(platform.terminal.find("\x1b[1;3r\x1b[H\x1b[2J\x1b[1;1Hxxxxxxxxxxxx\x1b[2;1H"
+                                   "xxxxxxxxxxxx\x1b[3;1Hxxxxxx"),
+            std::string::npos);
+  EXPECT_EQ(lastRepaint(platform).find("\x1b[2J\x1b[1;1HCenter X: ? " + xs + "D"), 0u);
+  EXPECT_EQ(row(0), "Center X: ? " + xs + "D");
+  EXPECT_EQ(answer, xs + "D");
+}
+
+TEST_F(ScreenConditionsTest, GrowingBackBringsTheEarlierRowsBack) {
+  std::string wrecks;
+  for (int i = 0; i < 30; ++i) wrecks += "Wreck";
+  const std::string line = "Derelict Type: ? " + wrecks;
+  const std::vector<std::string> earlier = {"Center X: ? 1", "Center Y: ? 0", "Center Z: ? 0",
+                                            "X Radius: ? 1", "Y Radius: ? 1", "Z Radius: ? 1"};
+  ask({24, 80}, earlier, 6, "Derelict Type: ? ",
+      typed(wrecks) + std::vector<KeyCode>{key::kScreenChanged, key::kScreenChanged},
+      {{4, 40}, {24, 80}});
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(row(r), earlier[static_cast<std::size_t>(r)]);
+  EXPECT_EQ(row(6), line.substr(0, 80));
+  EXPECT_EQ(row(7), line.substr(80, 80));
+  EXPECT_EQ(row(8), line.substr(160));
+  EXPECT_EQ(console.screen.cursorRow, 9);  // Enter's new row
+  EXPECT_EQ(answer, wrecks);
+}
+
+// A row seen at 12 columns is drawn whole again at 80.
+TEST_F(ScreenConditionsTest, RowsAboveTheAnswerKeepTheirWholeText) {
+  ask({25, 80}, {"Center X: ? 1"}, 1, "Center Y: ? ",
+      std::vector<KeyCode>{key::kScreenChanged, key::kScreenChanged, '2'}, {{25, 12}, {25, 80}});
+  EXPECT_EQ(row(0), "Center X: ? 1");
+  EXPECT_EQ(row(1), "Center Y: ? 2");
+  EXPECT_NE(lastRepaint(platform).find("\x1b[1;1HCenter X: ? 1\x1b[2;1HCenter Y: ?"),
+            std::string::npos);
+}
+
+TEST_F(ScreenConditionsTest, TheKeyWaitDrawsTheBrokenLineWholeAfterANarrowWindow) {
+  const std::string xs(70, 'x');
+  for (const KeyCode k :
+       typed(xs) + std::vector<KeyCode>{key::kBreak, key::kScreenChanged, key::kScreenChanged, 'x'})
+    platform.keys.push_back(k);
+  platform.resizes = {{10, 40}, {50, 132}};
+  startConsole(console, platform);
+  runWithEnding(console, [this] {
+    clearConsoleScreen(console);
+    writeText(console, "Center X: ? ");
+    enterAnswerLine(console);
+  });
+  const std::string broken = "Center X: ? " + xs + "*Break*";
+  EXPECT_EQ(row(0), broken);
+  EXPECT_EQ(row(1), "Hit any key to return to system");
+  EXPECT_NE(lastRepaint(platform).find("\x1b[1;1H" + broken + "\x1b[2;1HHit any key"),
+            std::string::npos);
+}
+
+// Below three rows there is no room for a scrolling text area above the
+// label line: the window scrolls as a whole and shows no labels until it
+// grows again.
+TEST_F(ScreenConditionsTest, AWindowOfOneOrTwoRowsIsAllTextArea) {
+  const struct {
+    ScreenSize size;
+    std::vector<std::string> rows;  // after the keys
+  } cases[] = {
+      {{2, 40}, {"Center Y: ? 2", "Center Z: ? 3"}},
+      {{1, 40}, {"Center Z: ? 3"}},
+      {{2, 2}, {"?", "3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.rows << "x" << c.size.columns);
+    platform = MemoryPlatform{};
+    console = Console{};
+    platform.size = c.size;
+    std::vector<std::string> shown;
+    platform.whenKeysRunOut = [&] {
+      for (int r = 0; r < c.size.rows; ++r) shown.push_back(row(r));
+    };
+    platform.keys = {'1', key::kEnter, '2', key::kEnter, key::kToggleLabels, '3'};
+    startConsole(console, platform);
+    clearConsoleScreen(console);
+    try {
+      for (const char* prompt : {"Center X: ? ", "Center Y: ? ", "Center Z: ? "}) {
+        writeText(console, prompt);
+        enterAnswerLine(console);
+      }
+    } catch (const FatalErrorRaised&) {
+    }
+    EXPECT_EQ(shown, c.rows);
+    EXPECT_EQ(platform.terminal.find("\x1b[r\x1b[H\x1b[2J"), 0u);
+    EXPECT_EQ(platform.terminal.find("\x1b[2K"), std::string::npos);  // no label line drawn
+    EXPECT_EQ(platform.terminal.find("\x1b[1;1r"), std::string::npos);
+    platform.size = {25, 80};
+    refreshScreenSize(console.screen);
+    repaintScreen(console.screen);
+    // Grown to 25 rows: every line since the clear, and the labels.
+    EXPECT_EQ(row(0), "Center X: ? 1");
+    EXPECT_EQ(row(2), "Center Z: ? 3");
+    EXPECT_EQ(row(24), kLabels);
+  }
 }
 
 TEST_F(ScreenConditionsTest, EveryEndingBlanksTheLabelsAndLeavesAnEmptyRow) {

@@ -1,8 +1,10 @@
-// The grid's size as taken from the terminal's report: capped to what a real
-// terminal shows, and drawn at whatever real size the terminal has.
+// The screen's size as taken from the terminal's report: capped to what a real
+// terminal shows, and drawn at whatever real size the terminal has; the lines
+// laid out anew at every size, as a screen of that size would have drawn them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/screen.h"
 #include "memory_platform.h"
@@ -29,7 +31,6 @@ class ScreenSizeTest : public ::testing::Test {
   void expectSize(int rows, int columns) {
     EXPECT_EQ(screen.rows, rows);
     EXPECT_EQ(screen.columns, columns);
-    EXPECT_EQ(screen.cells.size(), static_cast<std::size_t>(rows) * columns);
   }
 };
 
@@ -78,6 +79,64 @@ TEST_F(ScreenSizeTest, RealSizeAfterAHugeReportDrawsAsFromTheStart) {
   EXPECT_NE(platform.terminal.find(scrollRegionTo(24)), std::string::npos);
   EXPECT_EQ(drawQuestion(), atRealSize);
   EXPECT_EQ(rowText(screen, 0), "Center X: ? 12");
+}
+
+// Lines as a batch leaves them, one longer than most windows are wide, and an
+// answer being typed.
+void writeLines(Screen& screen) {
+  clearScreen(screen);
+  const char* lines[] = {"Center X: ? 1", "", "Redo from start", "Center X: ? 2", "Center Y: ? 0"};
+  for (const char* line : lines) {
+    putText(screen, line);
+    putLineEnd(screen);
+  }
+  putText(screen, "Derelict Type: ? " + std::string(70, 'W'));
+  putLineEnd(screen);
+  putText(screen, "Derelict Number: ? 12345");
+}
+
+// What a repaint sends, and every row.
+std::string drawnScreen(Screen& screen, MemoryPlatform& platform) {
+  flushScreen(screen);
+  platform.terminal.clear();
+  repaintScreen(screen);
+  flushScreen(screen);
+  std::string rows = platform.terminal;
+  for (int row = 0; row < screen.rows; ++row) rows += "\n" + rowText(screen, row);
+  return rows;
+}
+
+TEST_F(ScreenSizeTest, AfterAnySizesTheScreenIsDrawnAsAtTheLastFromTheStart) {
+  const std::vector<std::vector<ScreenSize>> runs = {
+      {{25, 80}, {4, 12}, {25, 80}},
+      {{24, 80}, {4, 40}, {24, 80}},
+      {{10, 40}, {50, 132}},
+      {{25, 80}, {25, 12}, {25, 80}},
+      {{25, 80}, {2, 40}, {1, 40}, {2, 2}, {25, 80}},
+      {{3, 5}, {40, 129}, {6, 9}},
+  };
+  for (const auto& sizes : runs) {
+    const ScreenSize last = sizes.back();
+    SCOPED_TRACE(testing::Message()
+                 << sizes.size() << " sizes, the last " << last.rows << "x" << last.columns);
+    MemoryPlatform fresh;
+    fresh.size = last;
+    Screen atLast;
+    startScreen(atLast, fresh);
+    writeLines(atLast);
+    platform.size = sizes.front();
+    screen = Screen{};
+    startScreen(screen, platform);
+    writeLines(screen);
+    for (const ScreenSize& size : sizes) {
+      platform.size = size;
+      refreshScreenSize(screen);
+      repaintScreen(screen);
+    }
+    EXPECT_EQ(drawnScreen(screen, platform), drawnScreen(atLast, fresh));
+    EXPECT_EQ(screen.cursorRow, atLast.cursorRow);
+    EXPECT_EQ(screen.cursorColumn, atLast.cursorColumn);
+  }
 }
 
 }  // namespace
