@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,7 +52,14 @@ int createFile(const char* name) {
 }
 
 int truncateFile(FileHandle handle) {
-  return ::ftruncate(handle, 0) == 0 ? 0 : errno;
+  if (::ftruncate(handle, 0) == 0) return 0;
+  const int error = errno;
+  // Only a regular file holds content to lose; a terminal, a pipe or a
+  // device refuses the cut (EINVAL) and is written as it is. A regular file
+  // that refuses it keeps its older content, and the run reports it.
+  struct stat status {};
+  if (::fstat(handle, &status) == 0 && !S_ISREG(status.st_mode)) return 0;
+  return error;
 }
 
 int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) {

@@ -42,6 +42,9 @@ int createFile(const char* name) {
 
 int truncateFile(FileHandle handle) {
   const HANDLE file = handleOf(handle);
+  // Only a file on a disk holds content to lose; the console, a pipe or a
+  // device (NUL) is written as it is.
+  if (GetFileType(file) != FILE_TYPE_DISK) return 0;
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
       GetLastError() != NO_ERROR) {
     return errnoFromWindowsError(GetLastError());

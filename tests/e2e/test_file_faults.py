@@ -76,15 +76,27 @@ class DeviceFaultTest(ShimCase):
     def test_failed_cut_leaves_the_older_file_as_it_was(self):
         # The first write-out cuts the file: brought by the 513th byte (nine
         # lines) it fails in the record, by the close (one line) at the close.
-        for count, before_report, address in ((9, b"Derelict Number: ? 9\r\n", b"1000:0020"),
-                                              (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
-            with self.subTest(count=count):
-                self.folder.write(OLDER)
-                out = self.run_answers(lines(batch(count) + [b"n"]),
-                                       env=preloaded(self.shim("failing_cut")))
-                self.assertTrue(out.endswith(before_report + b"\r\nDevice I/O error" + REPORT_END +
-                                             address + b"\r\n"), out[-200:])
-                self.assertEqual(self.folder.read(), OLDER)
+        # A regular file that refuses the cut (EINVAL) is no exception.
+        for errno_number, message in ((5, b"Device I/O error"), (22, b"Path/File access error")):
+            for count, before_report, address in (
+                    (9, b"Derelict Number: ? 9\r\n", b"1000:0020"),
+                    (20, b"Derelict Number: ? 20\r\n", b"1000:0020"),
+                    (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
+                with self.subTest(errno=errno_number, count=count):
+                    self.folder.write(OLDER)
+                    out = self.run_answers(lines(batch(count) + [b"n"]),
+                                           env=preloaded(self.shim("failing_cut"),
+                                                         PLACEGEN_SHIM_CUT_ERRNO=str(errno_number)))
+                    self.assertTrue(out.endswith(before_report + b"\r\n" + message + REPORT_END +
+                                                 address + b"\r\n"), out[-200:])
+                    self.assertEqual(self.folder.read(), OLDER)
+
+    def test_what_cannot_be_cut_is_written_as_it_is(self):
+        # A device refuses the cut with EINVAL, and has no content to lose.
+        os.symlink("/dev/null", self.folder.file())
+        out = self.run_answers(lines(batch(20) + [b"n"]),
+                               env=preloaded(self.shim("failing_cut"), PLACEGEN_SHIM_CUT_ERRNO="22"))
+        self.assertTrue(out.endswith(b"Add more derelicts (y/n)? n\r\n"), out[-200:])
 
     def test_file_system_without_locks_is_written_unlocked(self):
         out = self.run_answers(lines(batch(9) + [b"n"]), env=preloaded(self.shim("lockless")))
