@@ -45,8 +45,13 @@ int openExistingForWriting(const char* name, FileHandle& handle) {
 }
 
 int createFile(const char* name) {
-  const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == EEXIST ? 0 : errno;
+  // Called when the name has no file. A symbolic link whose target is
+  // missing is followed, as the shell's > and every writer of a named file
+  // do: the target is created, in its own folder. A file that came into
+  // being meanwhile is opened and left as it is (O_NONBLOCK: a FIFO without
+  // a reader does not hang the run).
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return errno;
   ::close(fd);
   return 0;
 }

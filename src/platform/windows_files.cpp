@@ -30,12 +30,12 @@ int openExistingForWriting(const char* name, FileHandle& handle) {
 }
 
 int createFile(const char* name) {
+  // Called when the name has no file. A symbolic link whose target is
+  // missing is followed and the target created; a file that came into
+  // being meanwhile is opened and left as it is.
   const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const int error = errnoFromWindowsError(GetLastError());
-    return error == EEXIST ? 0 : error;
-  }
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return errnoFromWindowsError(GetLastError());
   CloseHandle(file);
   return 0;
 }

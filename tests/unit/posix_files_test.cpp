@@ -89,5 +89,27 @@ TEST_F(PosixFilesTest, OnlyWhatHoldsNoContentPassesARefusedCut) {
   ::close(readOnly);
 }
 
+// A link whose target is missing is followed: the target is created, and
+// the link stays.
+TEST_F(PosixFilesTest, CreatingFollowsALinkWhoseTargetIsMissing) {
+  const std::string target = std::string(folder) + "/target.txt";
+  ASSERT_EQ(::symlink("target.txt", name.c_str()), 0);
+  FileHandle handle = -1;
+  EXPECT_EQ(posix::openExistingForWriting(name.c_str(), handle), ENOENT);
+  EXPECT_EQ(posix::createFile(name.c_str()), 0);
+  struct stat status {};
+  ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(::stat(target.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), handle), 0);
+  EXPECT_EQ(posix::closeFile(handle), 0);
+  ::unlink(target.c_str());
+  // A link into a folder that does not exist stays unresolved.
+  ::unlink(name.c_str());
+  ASSERT_EQ(::symlink("missing/target.txt", name.c_str()), 0);
+  EXPECT_EQ(posix::createFile(name.c_str()), ENOENT);
+}
+
 }  // namespace
 }  // namespace placegen
