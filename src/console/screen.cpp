@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/control_sequences.h"
 #include "values/code_page.h"
@@ -85,29 +86,32 @@ void drawRow(Screen& screen, int row) {
   screen.terminalColumn = length < screen.columns ? length : -1;
 }
 
+// Laid out in the grid's own row, with no memory of its own: the endings
+// blank it when none may be left.
 void drawLabelLine(Screen& screen) {
   const int bottom = screen.rows - 1;
-  std::string line(static_cast<std::size_t>(screen.columns), ' ');
+  for (int column = 0; column < screen.columns; ++column) cell(screen, bottom, column) = ' ';
   if (screen.labelsShown) {
     for (int label = 1; label <= kLabelCount; ++label) {
-      const std::string number = std::to_string(label);
-      const auto at = static_cast<std::size_t>((label - 1) * kLabelWidth);
-      if (at + number.size() <= line.size()) line.replace(at, number.size(), number);
+      char number[4];
+      const int size =
+          static_cast<int>(std::to_chars(number, number + sizeof number, label).ptr - number);
+      const int at = (label - 1) * kLabelWidth;
+      if (at + size > screen.columns) continue;
+      for (int i = 0; i < size; ++i)
+        cell(screen, bottom, at + i) = static_cast<unsigned char>(number[i]);
     }
-  }
-  for (int column = 0; column < screen.columns; ++column) {
-    cell(screen, bottom, column) =
-        static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
   }
   appendCursorMove(screen, bottom, 0);
   screen.pending += sequence::kEraseLine;
-  std::string_view shown(line);
-  shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
+  int shown = screen.columns;
+  while (shown > 0 && cellAt(screen, bottom, shown - 1) == ' ') --shown;
   // Writing the last column would leave the terminal waiting to wrap; the
   // label line never needs it.
-  if (static_cast<int>(shown.size()) >= screen.columns) shown = shown.substr(0, shown.size() - 1);
-  screen.pending += shown;
-  screen.terminalColumn = static_cast<int>(shown.size());
+  if (shown >= screen.columns) shown = screen.columns - 1;
+  for (int column = 0; column < shown; ++column)
+    screen.pending += static_cast<char>(cellAt(screen, bottom, column));
+  screen.terminalColumn = shown;
 }
 
 }  // namespace
@@ -250,6 +254,14 @@ void storeText(Screen& screen, long long row, long long column, std::string_view
 void flushScreen(Screen& screen) {
   if (screen.started &&
       (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
+    // The move takes no memory: where the room kept for it is short, what
+    // is pending goes out first.
+    constexpr std::size_t kCursorMoveMax = 32;
+    if (screen.pending.capacity() - screen.pending.size() < kCursorMoveMax &&
+        screen.platform != nullptr) {
+      screen.platform->writeTerminal(screen.pending);
+      screen.pending.clear();
+    }
     appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
   }
   if (screen.pending.empty() || screen.platform == nullptr) return;
