@@ -4,14 +4,6 @@
 
 namespace placegen {
 
-namespace {
-
-// Enough for the largest buffer growth a report can need: the redirected
-// output's gathered bytes double past 64 KiB while the old ones are held.
-constexpr std::size_t kMemoryReserveSize = 256 * 1024;
-
-}  // namespace
-
 void startConsole(Console& console, Platform& platform) {
   console.platform = &platform;
   console.stdinIsConsole = platform.stdinIsConsole();
@@ -25,12 +17,17 @@ void startConsole(Console& console, Platform& platform) {
                            (kind == TerminalKind::Dumb || (kind == TerminalKind::Vt && echoOnly));
   console.hasScreen = platform.hasScreen() && !console.hasLineDisplay;
   try {
-    console.memoryReserve = std::make_unique_for_overwrite<char[]>(kMemoryReserveSize);
-    if (console.hasScreen) startScreen(console.screen, platform);
-    if (console.hasLineDisplay) startLineDisplay(console.lines, platform, console.stdoutIsConsole);
+    if (console.hasScreen) {
+      startScreen(console.screen, platform);
+      console.screen.pending.reserve(kEndingTextRoom);
+    }
+    if (console.hasLineDisplay) {
+      startLineDisplay(console.lines, platform, console.stdoutIsConsole);
+      console.lines.pending.reserve(kEndingTextRoom);
+    }
   } catch (const std::bad_alloc&) {
-    // No grid to draw on: the report goes to the terminal as plain text.
-    console.memoryReserve.reset();
+    // No grid to draw on: the report goes to the terminal as plain text
+    // (the redirected output's buffer needs no memory).
     console.hasScreen = false;
     console.hasLineDisplay = false;
     console.stdoutIsConsole = false;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string_view>
 
 #include "console/line_display.h"
@@ -36,12 +35,14 @@ struct Console {
   int lastInputByte = -1;
   std::array<EndingAction, 4> endingActions{};
   std::size_t endingActionCount = 0;
-  // Memory set aside at the start and given back when memory runs out, so
-  // that the report and the ending can still be written.
-  std::unique_ptr<char[]> memoryReserve;
   // The start found no memory for the screen: the run ends at once.
   bool startedWithoutMemory = false;
 };
+
+// Room the terminal's bytes keep from the start, so that the endings' texts
+// (the reports, "*Break*", the key wait, the terminal given back) need no
+// memory: each is written after what was pending went out (flushConsole).
+inline constexpr std::size_t kEndingTextRoom = 16 * 1024;
 
 // Finds out once what the standard streams are and takes over the screen.
 // Without memory for the screen, text goes out plainly through standard

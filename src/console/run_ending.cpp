@@ -3,7 +3,8 @@
 // the console given back.
 #include "console/run_ending.h"
 
-#include <cstdio>
+#include <array>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
@@ -18,41 +19,50 @@ constexpr std::string_view kModuleName = "PLACEGEN";
 constexpr std::string_view kBreakText = "*Break*";
 constexpr std::string_view kKeyWaitText = "Hit any key to return to system";
 
-std::string locationField(FailureSite site) {
+// The location field, XXXX:XXXX, laid out in place.
+constexpr std::size_t kLocationFieldSize = 9;
+
+std::array<char, kLocationFieldSize> locationField(FailureSite site) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr int kDigitBits = 4;
   const auto value = static_cast<std::uint32_t>(site);
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04X:%04X", static_cast<unsigned>(value >> 16),
-                static_cast<unsigned>(value & 0xFFFF));
-  return buffer;
+  std::array<char, kLocationFieldSize> field{};
+  std::size_t at = field.size();
+  for (std::uint32_t rest = value; at > 0; rest >>= kDigitBits) {
+    if (at == kLocationFieldSize / 2 + 1) field[--at] = ':';
+    field[--at] = kHexDigits[rest & 0xF];
+  }
+  return field;
 }
 
-// Text of an ending that finds no memory left for it is cut short there; the
-// ending goes on, so the list file is still closed and the console given
-// back.
+// Every text of an ending needs no memory: it goes into room the console
+// keeps from the start (kEndingTextRoom), once what was pending is out.
+// Should anything still run out, that text is cut short there; the ending
+// goes on, so the list file is still closed and the console given back.
 template <typename Writing>
-void writeWhileMemoryLasts(Writing writing) {
+void writeWhileMemoryLasts(Console& console, Writing writing) {
   try {
+    flushConsole(console);
     writing();
   } catch (const std::bad_alloc&) {
   }
 }
 
 void writeFatalReport(Console& console, const FatalErrorRaised& raised) {
-  writeWhileMemoryLasts([&] {
+  writeWhileMemoryLasts(console, [&] {
     writeLineEnd(console);
     writeText(console, fatalErrorMessage(raised.error));
     writeText(console, " in ");
     writeText(console, "module ");
     writeText(console, kModuleName);
     writeText(console, " at address ");
-    writeText(console, locationField(raised.site));
+    const auto field = locationField(raised.site);
+    writeText(console, std::string_view(field.data(), field.size()));
     writeLineEnd(console);
   });
 }
 
-// Memory ran out: what was set aside at the start makes room for the report.
 void reportOutOfMemory(Console& console) {
-  console.memoryReserve.reset();
   writeFatalReport(console, {FatalError::OutOfMemory, FailureSite::MemoryAllocation});
 }
 
@@ -89,7 +99,7 @@ Ending runEndingActions(Console& console, Ending ending) {
 // The break's own text, after the type-ahead it drops.
 void showBreak(Console& console) {
   if (console.stdinIsConsole) console.platform->discardTypeAhead();
-  writeWhileMemoryLasts([&] { writeText(console, kBreakText); });
+  writeWhileMemoryLasts(console, [&] { writeText(console, kBreakText); });
 }
 
 void waitForKeyToEnd(Console& console) {
@@ -98,7 +108,15 @@ void waitForKeyToEnd(Console& console) {
   flushConsole(console);
   console.platform->pauseBriefly();
   console.platform->discardTypeAhead();
-  readConsoleKey(console);
+  for (;;) {
+    try {
+      readConsoleKey(console);
+      break;
+    } catch (const std::bad_alloc&) {
+      // A window that changed size found no memory for its new grid: the
+      // screen stays as it was drawn, and the wait goes on.
+    }
+  }
   writeLineEnd(console);
 }
 
@@ -111,11 +129,12 @@ bool waitsForKey(Ending ending) {
 void finishRun(Console& console, Ending ending) {
   ending = runEndingActions(console, ending);
   if (waitsForKey(ending) && console.consoleAttached) {
-    writeWhileMemoryLasts([&] { waitForKeyToEnd(console); });
+    writeWhileMemoryLasts(console, [&] { waitForKeyToEnd(console); });
   }
   flushConsole(console);
-  if (console.hasScreen) writeWhileMemoryLasts([&] { releaseScreen(console.screen); });
-  if (console.hasLineDisplay) writeWhileMemoryLasts([&] { releaseLineDisplay(console.lines); });
+  if (console.hasScreen) writeWhileMemoryLasts(console, [&] { releaseScreen(console.screen); });
+  if (console.hasLineDisplay)
+    writeWhileMemoryLasts(console, [&] { releaseLineDisplay(console.lines); });
   console.platform->restoreConsole();
 }
 

@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/control_sequences.h"
@@ -242,30 +243,35 @@ void drawRow(Screen& screen, std::string_view bytes, int row) {
   screen.terminalColumn = length < screen.columns ? length : -1;
 }
 
-std::string labelLine(const Screen& screen) {
-  std::string line(width(screen), ' ');
-  if (screen.labelsShown) {
-    for (int label = 1; label <= kLabelCount; ++label) {
-      const std::string number = std::to_string(label);
-      const auto at = static_cast<std::size_t>((label - 1) * kLabelWidth);
-      if (at + number.size() <= line.size()) line.replace(at, number.size(), number);
-    }
+// The label line's text, its blanks at the end left off, laid out in out
+// (kShownColumnsMax bytes) with no memory of its own: the endings blank the
+// line when none may be left. Returns its length.
+int layOutLabelLine(const Screen& screen, char* out) {
+  int length = 0;
+  if (!screen.labelsShown) return length;
+  for (int label = 1; label <= kLabelCount; ++label) {
+    char number[4];
+    const int size =
+        static_cast<int>(std::to_chars(number, number + sizeof number, label).ptr - number);
+    const int at = (label - 1) * kLabelWidth;
+    if (at + size > screen.columns) break;
+    while (length < at) out[length++] = ' ';
+    for (int i = 0; i < size; ++i) out[length++] = number[i];
   }
-  return line;
+  return length;
 }
 
 void drawLabelLine(Screen& screen) {
   if (!hasLabelLine(screen)) return;
-  const std::string line = labelLine(screen);
+  char line[kShownColumnsMax];
+  int shown = layOutLabelLine(screen, line);
   appendCursorMove(screen, screen.rows - 1, 0);
   screen.pending += sequence::kEraseLine;
-  std::string_view shown(line);
-  shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
   // Writing the last column would leave the terminal waiting to wrap; the
   // label line never needs it.
-  if (static_cast<int>(shown.size()) >= screen.columns) shown = shown.substr(0, shown.size() - 1);
-  screen.pending += shown;
-  screen.terminalColumn = static_cast<int>(shown.size());
+  if (shown >= screen.columns) shown = screen.columns - 1;
+  screen.pending.append(line, static_cast<std::size_t>(shown));
+  screen.terminalColumn = shown;
 }
 
 // The lines laid out at the current size as a run at this size would have
@@ -404,6 +410,14 @@ void repaintScreen(Screen& screen) {
 void flushScreen(Screen& screen) {
   if (screen.started &&
       (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
+    // The move takes no memory: where the room kept for it is short, what
+    // is pending goes out first.
+    constexpr std::size_t kCursorMoveMax = 32;
+    if (screen.pending.capacity() - screen.pending.size() < kCursorMoveMax &&
+        screen.platform != nullptr) {
+      screen.platform->writeTerminal(screen.pending);
+      screen.pending.clear();
+    }
     appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
   }
   if (screen.pending.empty() || screen.platform == nullptr) return;
@@ -445,9 +459,8 @@ void releaseScreen(Screen& screen) {
 
 std::string rowText(const Screen& screen, int row) {
   if (hasLabelLine(screen) && row == screen.rows - 1) {
-    std::string line = labelLine(screen);
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
+    char line[kShownColumnsMax];
+    return std::string(line, static_cast<std::size_t>(layOutLabelLine(screen, line)));
   }
   std::string text;
   if (screen.lines.empty()) return text;  // never started

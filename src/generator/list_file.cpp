@@ -85,10 +85,10 @@ void writeOut(ListFile& file, FailureSite site) {
   file.count = 0;
   if (file.pendingCut) {
     file.pendingCut = false;
+    // The platform passes what holds no content (a terminal, a pipe) as cut;
+    // any failure here is a file that keeps its older content.
     const int error = file.platform->truncateFile(file.handle);
-    // A file that cannot be cut at all (a terminal, a pipe) has nothing to lose.
-    if (error != 0 && error != EINVAL)
-      raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
+    if (error != 0) raiseFatalError(fileFailure(FileStep::WriteOut, error), site);
   }
   if (count == 0) return;
   std::size_t stored = 0;

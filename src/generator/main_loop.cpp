@@ -1,7 +1,5 @@
 #include "generator/main_loop.h"
 
-#include <memory>
-
 #include "console/prompted_input.h"
 #include "generator/derelict_type.h"
 #include "generator/placement.h"
@@ -72,11 +70,13 @@ void runProgram(Platform& platform, ProgramRun& run) {
 }
 
 int runProgram(Platform& platform, const RunOptions& options) {
-  const auto run = std::make_unique<ProgramRun>();
-  run->program.startClockGiven = options.clockGiven;
-  run->program.startClock = options.clock;
-  runProgram(platform, *run);
-  return run->exitStatus;
+  // Held here, not on the heap: a start that finds no memory still has the
+  // run's ending, which reports it.
+  ProgramRun run;
+  run.program.startClockGiven = options.clockGiven;
+  run.program.startClock = options.clock;
+  runProgram(platform, run);
+  return run.exitStatus;
 }
 
 }  // namespace placegen

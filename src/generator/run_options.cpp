@@ -68,16 +68,17 @@ bool parseClockText(std::string_view text, TimeOfDay& time) {
 }
 
 RunOptions parseRunOptions(int argumentCount, const char* const* arguments) {
+  // The whole line is read before anything is done: a refused argument
+  // refuses the run wherever it stands, also beside --help or --version. Of
+  // those two, the first one given is done.
   RunOptions options;
+  RunAction shown = RunAction::Run;
   for (int index = 1; index < argumentCount; ++index) {
     const std::string_view argument = arguments[index];
-    if (argument == "--help") {
-      options.action = RunAction::ShowHelp;
-      return options;
-    }
-    if (argument == "--version") {
-      options.action = RunAction::ShowVersion;
-      return options;
+    if (argument == "--help" || argument == "--version") {
+      if (shown == RunAction::Run)
+        shown = argument == "--help" ? RunAction::ShowHelp : RunAction::ShowVersion;
+      continue;
     }
     std::string_view clockText;
     if (argument == kClockOption) {
@@ -98,6 +99,7 @@ RunOptions parseRunOptions(int argumentCount, const char* const* arguments) {
     }
     options.clockGiven = true;
   }
+  if (shown != RunAction::Run) options.action = shown;
   return options;
 }
 

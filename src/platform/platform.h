@@ -87,6 +87,8 @@ class Platform {
   // device numbers above.
   virtual int openExistingForWriting(const char* name, FileHandle& handle) = 0;
   virtual int createFile(const char* name) = 0;  // creates an ordinary file and closes it
+  // Cuts the file to zero length. What is no ordinary file (a terminal, a
+  // pipe, a device) has no content to cut: 0, and it is left as it is.
   virtual int truncateFile(FileHandle handle) = 0;
   virtual int writeFile(FileHandle handle, const char* bytes, std::size_t count,
                         std::size_t& stored) = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,14 +45,26 @@ int openExistingForWriting(const char* name, FileHandle& handle) {
 }
 
 int createFile(const char* name) {
-  const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == EEXIST ? 0 : errno;
+  // Called when the name has no file. A symbolic link whose target is
+  // missing is followed, as the shell's > and every writer of a named file
+  // do: the target is created, in its own folder. A file that came into
+  // being meanwhile is opened and left as it is (O_NONBLOCK: a FIFO without
+  // a reader does not hang the run).
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return errno;
   ::close(fd);
   return 0;
 }
 
 int truncateFile(FileHandle handle) {
-  return ::ftruncate(handle, 0) == 0 ? 0 : errno;
+  if (::ftruncate(handle, 0) == 0) return 0;
+  const int error = errno;
+  // Only a regular file holds content to lose; a terminal, a pipe or a
+  // device refuses the cut (EINVAL) and is written as it is. A regular file
+  // that refuses it keeps its older content, and the run reports it.
+  struct stat status {};
+  if (::fstat(handle, &status) == 0 && !S_ISREG(status.st_mode)) return 0;
+  return error;
 }
 
 int writeFile(FileHandle handle, const char* bytes, std::size_t count, std::size_t& stored) {

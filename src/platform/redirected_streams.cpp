@@ -1,5 +1,8 @@
 #include "platform/redirected_streams.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "values/key_codes.h"
 
 namespace placegen {
@@ -27,8 +30,13 @@ int RedirectedStreams::readByte() {
 }
 
 void RedirectedStreams::write(std::string_view bytes) {
-  output_ += bytes;
-  if (output_.size() >= kOutputFlushAt) sendOutput();
+  while (!bytes.empty()) {
+    const std::size_t part = std::min(bytes.size(), output_.size() - outputSize_);
+    std::memcpy(output_.data() + outputSize_, bytes.data(), part);
+    outputSize_ += part;
+    bytes.remove_prefix(part);
+    if (outputSize_ == output_.size()) sendOutput();
+  }
 }
 
 // While answers read ahead still wait in the input block, the run does not
@@ -41,9 +49,9 @@ void RedirectedStreams::flush() {
 }
 
 void RedirectedStreams::sendOutput() {
-  if (output_.empty()) return;
-  raw_.write(output_);
-  output_.clear();
+  if (outputSize_ == 0) return;
+  raw_.write(std::string_view(output_.data(), outputSize_));
+  outputSize_ = 0;
 }
 
 // Like stdio. The line feed of the last answer's CR LF belongs to that answer.

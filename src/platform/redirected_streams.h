@@ -4,9 +4,9 @@
 // through RawStreams.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace placegen {
@@ -47,6 +47,8 @@ class RedirectedStreams {
   // the wait failed.
   int readByte();
   // Gathered; sent at 64 KiB, when the input is waited for, or by flush.
+  // Needs no memory: the run's endings write their reports through it
+  // when none is left.
   void write(std::string_view bytes);
   // Sends what was gathered, unless answers read ahead still wait.
   void flush();
@@ -62,7 +64,9 @@ class RedirectedStreams {
   std::size_t inputStart_ = 0;
   std::size_t inputEnd_ = 0;
   bool inputEnded_ = false;
-  std::string output_;
+  // Left unfilled, like the input block; outputSize_ bytes of it are held.
+  std::array<char, kOutputFlushAt> output_;
+  std::size_t outputSize_ = 0;
 };
 
 }  // namespace placegen

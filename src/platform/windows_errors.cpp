@@ -53,7 +53,6 @@ int errnoFromWindowsError(unsigned long error) {
       return EEXIST;
     case ERROR_INVALID_FUNCTION:
     case ERROR_INVALID_PARAMETER:
-      // A file that cannot be cut (a device).
       return EINVAL;
     default:
       return EACCES;

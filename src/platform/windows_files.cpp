@@ -30,18 +30,21 @@ int openExistingForWriting(const char* name, FileHandle& handle) {
 }
 
 int createFile(const char* name) {
+  // Called when the name has no file. A symbolic link whose target is
+  // missing is followed and the target created; a file that came into
+  // being meanwhile is opened and left as it is.
   const HANDLE file = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const int error = errnoFromWindowsError(GetLastError());
-    return error == EEXIST ? 0 : error;
-  }
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return errnoFromWindowsError(GetLastError());
   CloseHandle(file);
   return 0;
 }
 
 int truncateFile(FileHandle handle) {
   const HANDLE file = handleOf(handle);
+  // Only a file on a disk holds content to lose; the console, a pipe or a
+  // device (NUL) is written as it is.
+  if (GetFileType(file) != FILE_TYPE_DISK) return 0;
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
       GetLastError() != NO_ERROR) {
     return errnoFromWindowsError(GetLastError());

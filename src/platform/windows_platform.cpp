@@ -86,7 +86,7 @@ WindowsPlatform::WindowsPlatform() {
       saved.attributes = info.wAttributes;
       saved.attributesChanged = SetConsoleTextAttribute(terminal_, kDefaultAttributes) != 0;
     }
-    writer_ = std::make_unique<ConsoleWriter>(terminal_);
+    writer_.emplace(terminal_);
   }
 }
 

@@ -5,15 +5,14 @@
 
 #include <windows.h>
 
-#include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/redirected_streams.h"
+#include "platform/windows_console_writer.h"
 #include "platform/windows_streams.h"
 
 namespace placegen {
-
-class ConsoleWriter;
 
 class WindowsPlatform final : public Platform {
  public:
@@ -68,7 +67,8 @@ class WindowsPlatform final : public Platform {
   KeyCode repeatedKey_ = 0;
   windows::StandardStreams standardStreams_;
   RedirectedStreams streams_{standardStreams_};
-  std::unique_ptr<ConsoleWriter> writer_;
+  // Held in place: a start that finds no memory still has its console.
+  std::optional<ConsoleWriter> writer_;
 };
 
 }  // namespace placegen

@@ -28,6 +28,13 @@ def batch(count, name=b"Junk0_fin2"):
     return [b"100", b"0", b"-50", b"20", b"5", b"20", name, str(count).encode()]
 
 
+# Three batches of three lines each (515 bytes: one block written out while
+# the run goes on, the rest by the close).
+THREE_BATCHES = (batch(3) + [b"y"] + [b"101", b"1", b"-51", b"21", b"6", b"21", b"RANDOM", b"3",
+                                      b"y"] + [b"102", b"2", b"-52", b"22", b"7", b"22", b"X", b"3",
+                                               b"n"])
+
+
 def preloaded(shim, **settings):
     env = {"LD_PRELOAD": shim}
     env.update(settings)
@@ -76,15 +83,27 @@ class DeviceFaultTest(ShimCase):
     def test_failed_cut_leaves_the_older_file_as_it_was(self):
         # The first write-out cuts the file: brought by the 513th byte (nine
         # lines) it fails in the record, by the close (one line) at the close.
-        for count, before_report, address in ((9, b"Derelict Number: ? 9\r\n", b"1000:0020"),
-                                              (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
-            with self.subTest(count=count):
-                self.folder.write(OLDER)
-                out = self.run_answers(lines(batch(count) + [b"n"]),
-                                       env=preloaded(self.shim("failing_cut")))
-                self.assertTrue(out.endswith(before_report + b"\r\nDevice I/O error" + REPORT_END +
-                                             address + b"\r\n"), out[-200:])
-                self.assertEqual(self.folder.read(), OLDER)
+        # A regular file that refuses the cut (EINVAL) is no exception.
+        for errno_number, message in ((5, b"Device I/O error"), (22, b"Path/File access error")):
+            for count, before_report, address in (
+                    (9, b"Derelict Number: ? 9\r\n", b"1000:0020"),
+                    (20, b"Derelict Number: ? 20\r\n", b"1000:0020"),
+                    (1, b"Add more derelicts (y/n)? n\r\n", b"1000:0030")):
+                with self.subTest(errno=errno_number, count=count):
+                    self.folder.write(OLDER)
+                    out = self.run_answers(lines(batch(count) + [b"n"]),
+                                           env=preloaded(self.shim("failing_cut"),
+                                                         PLACEGEN_SHIM_CUT_ERRNO=str(errno_number)))
+                    self.assertTrue(out.endswith(before_report + b"\r\n" + message + REPORT_END +
+                                                 address + b"\r\n"), out[-200:])
+                    self.assertEqual(self.folder.read(), OLDER)
+
+    def test_what_cannot_be_cut_is_written_as_it_is(self):
+        # A device refuses the cut with EINVAL, and has no content to lose.
+        os.symlink("/dev/null", self.folder.file())
+        out = self.run_answers(lines(batch(20) + [b"n"]),
+                               env=preloaded(self.shim("failing_cut"), PLACEGEN_SHIM_CUT_ERRNO="22"))
+        self.assertTrue(out.endswith(b"Add more derelicts (y/n)? n\r\n"), out[-200:])
 
     def test_file_system_without_locks_is_written_unlocked(self):
         out = self.run_answers(lines(batch(9) + [b"n"]), env=preloaded(self.shim("lockless")))
@@ -126,14 +145,17 @@ class OutOfMemoryTest(ShimCase):
             self.skipTest(NO_SHIM_UNDER_ASAN)
 
     def test_memory_running_out_mid_run_is_a_fatal_ending(self):
-        # 600 batches of three lines: the transcript gathered for standard
-        # output grows past 64 KiB while blocks of lines are written out.
+        # 600 batches of three lines: the transcript sent to standard output
+        # passes 64 KiB while blocks of lines are written out. The run's
+        # memory stays flat (the transcript's buffer is fixed), so a limit
+        # ends it at its start or not at all; the endings in the middle are
+        # those of test_every_allocation_that_fails_is_a_fatal_ending.
         answers = lines((batch(3) + [b"y"]) * 599 + batch(3) + [b"n"])
         whole_run = self.run_seeded(answers)
         whole_lines = self.folder.read().split(b"\r\n")[:-1]
         limiter = self.shim("memory_limit")
         endings = []
-        for limit in range(300_000, 800_001, 50_000):
+        for limit in range(100_000, 200_001, 10_000):
             with self.subTest(limit=limit):
                 self.folder.write(OLDER)
                 out = self.run_seeded(answers, preloaded(limiter, PLACEGEN_SHIM_HEAP=str(limit)))
@@ -144,13 +166,43 @@ class OutOfMemoryTest(ShimCase):
                 expected = b"".join(line + b"\r\n" for line in whole_lines[:count])
                 self.assertIn(self.folder.read(), (expected, OLDER) if count == 0 else (expected,))
                 endings.append((count, len(expected)))
-        # Some limits end the run at its start, some in the middle (blocks
-        # written out and the last one by the ending), some not at all.
+        # Some limits end the run at its start, some not at all.
         counts = [count for count, _ in endings]
         self.assertIn(0, counts)
         self.assertIn(len(whole_lines), counts)
-        self.assertTrue(any(0 < count < len(whole_lines) and size > 512 for count, size in endings),
-                        endings)
+
+    def test_every_allocation_that_fails_is_a_fatal_ending(self):
+        # Every request for memory after the N-th fails, for every N from the
+        # first to the last one a run of three batches makes: the run ends
+        # normally or with the whole report, status 0, the lines of every
+        # batch asked in full in the file, or the older file as it was.
+        answers = lines(THREE_BATCHES)
+        whole_run = self.run_seeded(answers)
+        whole_lines = self.folder.read().split(b"\r\n")[:-1]
+        limiter = self.shim("memory_limit")
+        count_file = self.folder.file("allocations")
+        self.folder.write(OLDER)
+        self.assertEqual(self.run_seeded(answers, preloaded(limiter, PLACEGEN_SHIM_COUNT=count_file)),
+                         whole_run)
+        allocations = int(self.folder.read("allocations"))
+        endings = []
+        for limit in range(1, allocations + 1):
+            with self.subTest(limit=limit):
+                self.folder.write(OLDER)
+                out = self.run_seeded(answers,
+                                      preloaded(limiter, PLACEGEN_SHIM_ALLOCATIONS=str(limit)))
+                if out != whole_run:
+                    self.assertTrue(out.endswith(OUT_OF_MEMORY), out[-200:])
+                    self.assertTrue(whole_run.startswith(out[:-len(OUT_OF_MEMORY)]), out[-200:])
+                count = 3 * out.count(b"Derelict Number: ? 3\r\n")
+                expected = b"".join(line + b"\r\n" for line in whole_lines[:count])
+                self.assertIn(self.folder.read(), (expected, OLDER) if count == 0 else (expected,))
+                endings.append((out == whole_run, count))
+        # Endings before the first question, after each batch, and none.
+        self.assertIn((False, 0), endings)
+        self.assertIn((False, 3), endings)
+        self.assertIn((False, 6), endings)
+        self.assertEqual(endings[-1], (True, 9))
 
 
 class Pty:
@@ -248,6 +300,118 @@ class ScreenMemoryTest(ShimCase):
         term.press_until_ended()
         self.assertEqual(term.status(), 0)
         self.assertEqual(self.folder.read(), OLDER)
+
+
+class TerminalMemoryTest(harness.TerminalCase):
+    """Memory running out at a terminal: the report and the key wait come out
+    whole, and the terminal is given back."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shims = tempfile.mkdtemp(prefix="placegen-shims-")
+        cls.limiter = build_shim("memory_limit", cls.shims)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.shims, ignore_errors=True)
+
+    def setUp(self):
+        super().setUp()
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
+
+    def run_typed_ahead(self, settings):
+        """A seeded run in tmux with the shim's settings, every answer typed
+        at once; a key at the key wait. The rows it left and whether it
+        waited for the key."""
+        preload = " ".join("%s=%s" % item for item in preloaded(self.limiter, **settings).items())
+        session = self.start(harness.stty_checked("env %s %s %s" % (preload, harness.BINARY,
+                                                                    " ".join(SEED))))
+        status = self.folder.file(".status")
+        try:
+            ended = lambda: os.path.exists(status)
+            asked = session.wait_for(lambda rows: "Center X: ?" in rows or
+                                     harness.KEY_WAIT_TEXT in rows or ended(), timeout=30,
+                                     what="a start")
+            if "Center X: ?" in asked and not ended():
+                # Every key in one go, so that all of them wait before the
+                # program reads the first: an ending drops those left, and
+                # the key wait then takes only the key pressed for it.
+                keys = []
+                for answer in THREE_BATCHES:
+                    keys += [answer.decode(), "Enter"]
+                session.keys("--", *keys)
+            waited = session.wait_for(lambda rows: ended() or harness.KEY_WAIT_TEXT in rows,
+                                      timeout=30, what="an ending")
+            rows = session.rows()
+            if harness.KEY_WAIT_TEXT in rows:
+                session.key_after_wait(timeout=20)
+            self.assert_terminal_restored(session)
+        finally:
+            # The next run must not find this one holding the file.
+            session.kill()
+            if os.path.exists(status):
+                os.remove(status)
+        return rows, harness.KEY_WAIT_TEXT in waited
+
+    def test_every_allocation_that_fails_at_a_terminal(self):
+        self.folder.write(OLDER)
+        count_file = self.folder.file("allocations")
+        rows, waited = self.run_typed_ahead({"PLACEGEN_SHIM_COUNT": count_file})
+        self.assertFalse(waited)
+        self.assertIn("Add more derelicts (y/n)? n", rows)
+        whole_lines = self.folder.read().split(b"\r\n")[:-1]
+        self.assertEqual(len(whole_lines), 9)
+        allocations = int(self.folder.read("allocations"))
+        report = "Out of memory in module PLACEGEN at address 3000:0010"
+        reports = 0
+        for limit in range(1, allocations + 1):
+            with self.subTest(limit=limit):
+                self.folder.write(OLDER)
+                rows, waited = self.run_typed_ahead({"PLACEGEN_SHIM_ALLOCATIONS": str(limit)})
+                content = self.folder.read()
+                if not waited:
+                    self.assertIn("Add more derelicts (y/n)? n", rows)
+                    self.assertEqual(len(content.split(b"\r\n")) - 1, 9)
+                    continue
+                reports += 1
+                # The report's row, an empty one, then the key wait's text.
+                at = rows.index(report)
+                self.assertEqual(rows[at + 1:at + 3], ["", harness.KEY_WAIT_TEXT], rows)
+                # The screen shows the batch that was asked: the lines of
+                # those before it, and its own once its number was answered.
+                possible = range(4)
+                for index, centre in enumerate(("100", "101", "102")):
+                    if "Center X: ? " + centre in rows:
+                        done = index + ("Derelict Number: ? 3" in rows)
+                        possible = [done]
+                files = [b"".join(line + b"\r\n" for line in whole_lines[:3 * done])
+                         for done in possible]
+                self.assertIn(content, files + [OLDER], rows)
+        self.assertGreater(reports, 0)
+
+    def test_other_reports_at_a_terminal_need_no_memory(self):
+        # A folder named derelout.txt: the report before the first question
+        # comes out whole, with its key wait, however little memory is left;
+        # memory that runs out before the screen is taken is reported plainly.
+        os.mkdir(self.folder.file())
+        count_file = self.folder.file("allocations")
+        self.run_typed_ahead({"PLACEGEN_SHIM_COUNT": count_file})
+        allocations = int(self.folder.read("allocations"))
+        reports = set()
+        for limit in range(1, allocations + 1):
+            with self.subTest(limit=limit):
+                rows, waited = self.run_typed_ahead({"PLACEGEN_SHIM_ALLOCATIONS": str(limit)})
+                self.assertTrue(waited, rows)
+                shown = [row for row in rows if REPORT_END.decode() in row]
+                self.assertEqual(len(shown), 1, rows)
+                self.assertIn(shown[0], ("Path/File access error in module PLACEGEN at address "
+                                         "1000:0010", OUT_OF_MEMORY.decode().strip()))
+                at = rows.index(shown[0])
+                self.assertEqual(rows[at + 1:at + 3], ["", harness.KEY_WAIT_TEXT], rows)
+                reports.add(shown[0])
+        self.assertEqual(len(reports), 2, reports)
+        self.assertTrue(os.path.isdir(self.folder.file()))
 
 
 if __name__ == "__main__":

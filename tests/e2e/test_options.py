@@ -34,6 +34,16 @@ class OptionsTest(harness.PipeCase):
             (["--clock"], 2, b"", b"placegen: --clock needs a time of day, HH:MM:SS.hh\n" + USAGE),
             (["--verbose"], 2, b"", b"placegen: unknown option '--verbose'\n" + USAGE),
             (["answers.txt"], 2, b"", b"placegen: unexpected argument 'answers.txt'\n" + USAGE),
+            # The whole line is read first: a refused argument anywhere
+            # refuses the run, beside --help and --version too.
+            (["--version", "foo"], 2, b"", b"placegen: unexpected argument 'foo'\n" + USAGE),
+            (["--help", "foo"], 2, b"", b"placegen: unexpected argument 'foo'\n" + USAGE),
+            (["foo", "--version"], 2, b"", b"placegen: unexpected argument 'foo'\n" + USAGE),
+            (["--version", "--bogus"], 2, b"", b"placegen: unknown option '--bogus'\n" + USAGE),
+            (["--help", "--clock", "24:00:00.00"], 2, b"",
+             b"placegen: --clock wants a time of day as HH:MM:SS.hh, not '24:00:00.00'\n" + USAGE),
+            (["--clock", "10:20:30.40", "--version"], 0, b"placegen 1.0\n", b""),
+            (["--version", "--help"], 0, b"placegen 1.0\n", b""),
         ]
         older = b"older content\r\n"
         for arguments, status, stdout, stderr in cases:

@@ -140,6 +140,35 @@ class PipeTest(harness.PipeCase):
                     self.assertEqual(folder.read(), b"keep me\r\n")
                 folder.remove()
 
+    def test_symbolic_link_is_written_through(self):
+        # derelout.txt as a link: its target is replaced, or created where it
+        # is missing, as the shell's > does; a missing folder on the link's
+        # way is the missing folder it is. The link stays a link.
+        cases = [
+            ("target.txt", b"older content\r\n" * 100, None),
+            ("target.txt", None, None),
+            ("missing/target.txt", None, b"Path not found"),
+        ]
+        for target, older, message in cases:
+            with self.subTest(target=target, older=older is not None):
+                folder = WorkFolder()
+                if older is not None:
+                    folder.write(older, target)
+                os.symlink(target, folder.file())
+                result = run_piped(folder, lines(BATCH + [b"n"]))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(os.path.islink(folder.file()))
+                if message is None:
+                    self.assertTrue(result.stdout.endswith(b"Add more derelicts (y/n)? n\r\n"))
+                    content = folder.read(target)
+                    self.assertEqual(content.count(b"\r\n"), 1)
+                    self.assertTrue(content.startswith(b"Derelict      "), content)
+                else:
+                    self.assertEqual(result.stdout, b"\r\n" + message +
+                                     b" in module PLACEGEN at address 1000:0010\r\n")
+                    self.assertFalse(os.path.lexists(folder.file(target)))
+                folder.remove()
+
 
 if __name__ == "__main__":
     harness.main()

@@ -62,6 +62,7 @@ int MemoryPlatform::createFile(const char* name) {
 
 int MemoryPlatform::truncateFile(FileHandle handle) {
   MemoryFile& file = files[handles_.at(handle)];
+  if (!file.ordinary) return 0;
   if (file.truncateError != 0) return file.truncateError;
   file.content.clear();
   return 0;

@@ -22,6 +22,9 @@ struct MemoryFile {
   int writeError = 0;
   std::size_t storedOnFailure = 0;
   int truncateError = 0;  // the cut fails with this and leaves the content
+  // No ordinary file (a terminal, a pipe): the cut leaves it as it is and
+  // succeeds.
+  bool ordinary = true;
   int closeError = 0;
 };
 

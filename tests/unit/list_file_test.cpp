@@ -191,21 +191,30 @@ TEST_F(ListFileTest, FailedCutLeavesTheOlderContentAsItWas) {
   // The cut of the first write-out fails, whether the 513th byte or the
   // close brings it: the report names the write-out, the block's bytes are
   // dropped and the ending's close writes nothing over the older content.
+  // A file system that refuses to cut a regular file (EINVAL) is no
+  // exception.
   const std::string older(1000, 'o');
   const struct {
     int linesBeforeClose;
+    int error;
+    FatalError reported;
     FailureSite site;
-  } cases[] = {{9, FailureSite::WriteRecord}, {1, FailureSite::CloseListFile}};
+  } cases[] = {
+      {9, EIO, FatalError::DeviceIoError, FailureSite::WriteRecord},
+      {1, EIO, FatalError::DeviceIoError, FailureSite::CloseListFile},
+      {20, EINVAL, FatalError::PathFileAccessError, FailureSite::WriteRecord},
+      {1, EINVAL, FatalError::PathFileAccessError, FailureSite::CloseListFile},
+  };
   for (const auto& c : cases) {
     platform.files[kListFileName].content = older;
-    platform.files[kListFileName].truncateError = EIO;
+    platform.files[kListFileName].truncateError = c.error;
     openListFile(file, platform);
     try {
       writeLines(c.linesBeforeClose);
       closeListFile(file);
       ADD_FAILURE() << "no failure of the cut";
     } catch (const FatalErrorRaised& raised) {
-      EXPECT_EQ(raised.error, FatalError::DeviceIoError);
+      EXPECT_EQ(raised.error, c.reported);
       EXPECT_EQ(raised.site, c.site);
     }
     closeListFile(file);  // the ending's close
@@ -213,6 +222,17 @@ TEST_F(ListFileTest, FailedCutLeavesTheOlderContentAsItWas) {
     EXPECT_EQ(disk(), older);
     EXPECT_EQ(platform.writeOuts, 0u);
   }
+}
+
+// A terminal or a pipe has no older content: its cut passes, and every line
+// goes to it.
+TEST_F(ListFileTest, WhatCannotBeCutIsWrittenAsItIs) {
+  platform.files[kListFileName].ordinary = false;
+  openListFile(file, platform);
+  writeLines(20);
+  closeListFile(file);
+  EXPECT_EQ(platform.writeOuts, 3u);
+  EXPECT_EQ(disk().size(), 20 * kExampleLine.size());
 }
 
 }  // namespace

@@ -64,5 +64,52 @@ TEST_F(PosixFilesTest, FifoIsHeldLikeAFile) {
   ::close(reader);
 }
 
+// Only what holds no content passes a refused cut; a regular file that
+// refuses it (here one open only for reading: EINVAL) reports it.
+TEST_F(PosixFilesTest, OnlyWhatHoldsNoContentPassesARefusedCut) {
+  ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+  const int reader = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FileHandle fifo = -1;
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), fifo), 0);
+  EXPECT_NE(::ftruncate(fifo, 0), 0);
+  EXPECT_EQ(posix::truncateFile(fifo), 0);
+  EXPECT_EQ(posix::closeFile(fifo), 0);
+  ::close(reader);
+  ::unlink(name.c_str());
+
+  ASSERT_EQ(posix::createFile(name.c_str()), 0);
+  const int writer = ::open(name.c_str(), O_WRONLY);
+  ASSERT_EQ(::write(writer, "old\r\n", 5), 5);
+  EXPECT_EQ(posix::truncateFile(writer), 0);
+  EXPECT_EQ(content(), "");
+  ::close(writer);
+  const int readOnly = ::open(name.c_str(), O_RDONLY);
+  EXPECT_EQ(posix::truncateFile(readOnly), EINVAL);
+  ::close(readOnly);
+}
+
+// A link whose target is missing is followed: the target is created, and
+// the link stays.
+TEST_F(PosixFilesTest, CreatingFollowsALinkWhoseTargetIsMissing) {
+  const std::string target = std::string(folder) + "/target.txt";
+  ASSERT_EQ(::symlink("target.txt", name.c_str()), 0);
+  FileHandle handle = -1;
+  EXPECT_EQ(posix::openExistingForWriting(name.c_str(), handle), ENOENT);
+  EXPECT_EQ(posix::createFile(name.c_str()), 0);
+  struct stat status {};
+  ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(::stat(target.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  ASSERT_EQ(posix::openExistingForWriting(name.c_str(), handle), 0);
+  EXPECT_EQ(posix::closeFile(handle), 0);
+  ::unlink(target.c_str());
+  // A link into a folder that does not exist stays unresolved.
+  ::unlink(name.c_str());
+  ASSERT_EQ(::symlink("missing/target.txt", name.c_str()), 0);
+  EXPECT_EQ(posix::createFile(name.c_str()), ENOENT);
+}
+
 }  // namespace
 }  // namespace placegen

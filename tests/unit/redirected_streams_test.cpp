@@ -109,6 +109,24 @@ TEST(RedirectedStreamsTest, OutputGoesOutAt64KiB) {
   EXPECT_EQ(raw.writes.size(), 1u);  // nothing more to send
 }
 
+// The gathered output has a fixed place: a write larger than it goes out in
+// whole blocks, every byte in order.
+TEST(RedirectedStreamsTest, WriteLargerThanTheBlockGoesOutInOrder) {
+  ScriptedStreams raw;
+  RedirectedStreams streams(raw);
+  std::string text;
+  for (std::size_t i = 0; i < 2 * kOutputFlushAt + 100; ++i)
+    text += static_cast<char>('a' + i % 26);
+  streams.write("<");
+  streams.write(text);
+  ASSERT_EQ(raw.writes.size(), 2u);
+  EXPECT_EQ(raw.writes[0].size(), kOutputFlushAt);
+  streams.sendOutput();
+  std::string sent;
+  for (const std::string& write : raw.writes) sent += write;
+  EXPECT_EQ(sent, "<" + text);
+}
+
 TEST(RedirectedStreamsTest, ReadAheadIsHandedBackAfterTheLastAnswersLineEnd) {
   const struct {
     const char* name;

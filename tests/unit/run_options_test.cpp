@@ -61,10 +61,35 @@ TEST(RunOptionsTest, ReadsEachOptionAndRefusesTheRest) {
        false,
        {},
        "placegen: unexpected argument 'answers.txt'"},
+      // The whole line is read first: a refused argument refuses the run
+      // wherever it stands, beside --help and --version too.
+      {{"--version", "foo"}, RunAction::Refuse, false, {}, "placegen: unexpected argument 'foo'"},
+      {{"--help", "foo"}, RunAction::Refuse, false, {}, "placegen: unexpected argument 'foo'"},
+      {{"foo", "--version"}, RunAction::Refuse, false, {}, "placegen: unexpected argument 'foo'"},
+      {{"--version", "--bogus"},
+       RunAction::Refuse,
+       false,
+       {},
+       "placegen: unknown option '--bogus'"},
+      {{"--help", "--clock", "10:60:00.00"},
+       RunAction::Refuse,
+       false,
+       {},
+       "placegen: --clock wants a time of day as HH:MM:SS.hh, not '10:60:00.00'"},
+      {{"--version", "--clock"},
+       RunAction::Refuse,
+       false,
+       {},
+       "placegen: --clock needs a time of day, HH:MM:SS.hh"},
+      // Of --help and --version, the first one given is done.
+      {{"--version", "--help"}, RunAction::ShowVersion, false, {}, ""},
+      {{"--help", "--version"}, RunAction::ShowHelp, false, {}, ""},
+      {{"--clock", "10:20:30.40", "--help"}, RunAction::ShowHelp, true, {10, 20, 30, 40}, ""},
   };
   for (const OptionsCase& test : cases) {
     const RunOptions options = parse(test.arguments);
-    const std::string label = test.arguments.empty() ? "(none)" : test.arguments[0];
+    std::string label = test.arguments.empty() ? "(none)" : "";
+    for (const char* argument : test.arguments) label += std::string(argument) + " ";
     EXPECT_EQ(options.action, test.action) << label;
     EXPECT_EQ(options.clockGiven, test.clockGiven) << label;
     if (test.clockGiven) {

@@ -198,5 +198,16 @@ TEST_F(WindowsFilesTest, OpeningFailuresAreToldApart) {
   CloseHandle(holder);
 }
 
+// The console, a pipe or NUL holds no content: the cut passes and changes
+// nothing.
+TEST_F(WindowsFilesTest, WhatHoldsNoContentPassesTheCut) {
+  FileHandle handle = -1;
+  ASSERT_EQ(platform.openExistingForWriting("NUL", handle), 0);
+  EXPECT_EQ(platform.truncateFile(handle), 0);
+  std::size_t stored = 0;
+  EXPECT_EQ(platform.writeFile(handle, "new\r\n", 5, stored), 0);
+  EXPECT_EQ(platform.closeFile(handle), 0);
+}
+
 }  // namespace
 }  // namespace placegen

@@ -1,10 +1,17 @@
 /* Preloaded into placegen by the file-fault tests: memory runs out. Every
    request larger than PLACEGEN_SHIM_LARGEST bytes fails, and so does every
    request that would take the bytes in use above PLACEGEN_SHIM_HEAP bytes,
-   as when the machine or a limit has no more to give. Unset: no limit. */
+   as when the machine or a limit has no more to give, and every request
+   after the first PLACEGEN_SHIM_ALLOCATIONS (malloc, calloc and realloc,
+   counted from the start of the process). Unset: no limit.
+   PLACEGEN_SHIM_COUNT names a file that receives, at the exit, the number of
+   requests made. */
 #include <errno.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -16,17 +23,40 @@ static long long heapLimit = -1;  /* -1: no limit */
 /* Blocks from calls not counted here (memalign) may be freed here: the
    count may fall below zero, which only makes the limit looser. */
 static long long inUse = 0;
+static long long allocationLimit = -1; /* -1: no limit */
+static long long requests = 0;
+static int limitsRead = 0;
 
-__attribute__((constructor)) static void readLimits(void) {
+/* Read at the first request: the loader and the C library may ask for
+   memory before any constructor runs. getenv allocates nothing. */
+static void readLimits(void) {
+  if (limitsRead) return;
+  limitsRead = 1;
   const char* text = getenv("PLACEGEN_SHIM_LARGEST");
   if (text != NULL) largest = strtoll(text, NULL, 10);
   text = getenv("PLACEGEN_SHIM_HEAP");
   if (text != NULL) heapLimit = strtoll(text, NULL, 10);
+  text = getenv("PLACEGEN_SHIM_ALLOCATIONS");
+  if (text != NULL) allocationLimit = strtoll(text, NULL, 10);
+}
+
+__attribute__((destructor)) static void writeCount(void) {
+  const char* name = getenv("PLACEGEN_SHIM_COUNT");
+  if (name == NULL) return;
+  const int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  char text[32];
+  const int length = snprintf(text, sizeof text, "%lld\n", requests);
+  if (length > 0) (void)write(fd, text, (size_t)length);
+  close(fd);
 }
 
 static int refused(size_t size) {
+  readLimits();
   const long long wanted = (long long)size;
-  if ((largest >= 0 && wanted > largest) || (heapLimit >= 0 && inUse + wanted > heapLimit)) {
+  ++requests;
+  if ((largest >= 0 && wanted > largest) || (heapLimit >= 0 && inUse + wanted > heapLimit) ||
+      (allocationLimit >= 0 && requests > allocationLimit)) {
     errno = ENOMEM;
     return 1;
   }
