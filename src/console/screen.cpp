@@ -108,6 +108,8 @@ void drawLabelLine(Screen& screen) {
   if (static_cast<int>(shown.size()) >= screen.columns) shown = shown.substr(0, shown.size() - 1);
   screen.pending += shown;
   screen.terminalColumn = static_cast<int>(shown.size());
+  if (screen.platform != nullptr)
+    screen.platform->setLabelLineRow(screen.labelsShown ? bottom : -1);
 }
 
 }  // namespace
