@@ -74,6 +74,12 @@ PosixPlatform::PosixPlatform() {
   // sendStartModes); TMUX names its server in every pane.
   const char* tmux = std::getenv("TMUX");
   insideTmux_ = tmux != nullptr && *tmux != '\0';
+  // GNU screen names its session in STY, and its TERM is screen (tmux's may
+  // be too, but tmux sets TMUX).
+  const char* session = std::getenv("STY");
+  const char* term = std::getenv("TERM");
+  insideGnuScreen_ = (session != nullptr && *session != '\0') ||
+                     (!insideTmux_ && term != nullptr && std::strncmp(term, "screen", 6) == 0);
   handBackShape();
   // A dumb terminal would show the hand-back's sequences as text.
   posix::handlersKnowTerminal(dumb_ ? -1 : terminalFd_);
@@ -112,13 +118,13 @@ void PosixPlatform::sendEndModes() {
 }
 
 // The shape the terminal shows at start, asked where a VT terminal can
-// answer (its replies reach us only on a raw keyboard, and the Linux console
-// has no such question). The terminal answers at once or not at all: the
-// wait ends with the answer to the question after it (kAskCursorShape), and
-// at most kShapeAnswerWaitMs after it was sent. Keys typed meanwhile are
-// kept; an answer that comes later is still taken, never typed.
+// answer: its replies reach us only on a raw keyboard, and the Linux console
+// and GNU screen show the question as text (screen 4.09: "$q q"). The terminal answers at once or
+// not at all: the wait ends with the answer to the question after it (kAskCursorShape), and at most
+// kShapeAnswerWaitMs after it was sent. Keys typed meanwhile are kept; an answer that comes later
+// is still taken, never typed.
 void PosixPlatform::askCursorShape() {
-  if (!rawMode_ || dumb_ || linuxConsole_ || terminalFd_ < 0) return;
+  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || terminalFd_ < 0) return;
   decoder_.repliesAwaited = true;
   posix::writeAll(terminalFd_, sequence::kAskCursorShape);
   timespec start{};

@@ -79,6 +79,7 @@ class PosixPlatform final : public Platform {
   bool restored_ = false;
   bool keypadApplication_ = false;
   bool insideTmux_ = false;
+  bool insideGnuScreen_ = false;
   CursorShape shownShape_ = CursorShape::Default;
   std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;

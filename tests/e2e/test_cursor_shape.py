@@ -26,8 +26,8 @@ BATCH = [b"46", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"2"]
 class PtyRun:
     """placegen on a pseudo-terminal of 80x25 whose other side is the test."""
 
-    def __init__(self, folder, term="xterm"):
-        env = {"PATH": os.environ["PATH"], "TERM": term, "LANG": "C.UTF-8", "HOME": folder.path}
+    def __init__(self, folder, term="xterm", env=None):
+        env = dict(env or {}, PATH=os.environ["PATH"], TERM=term, LANG="C.UTF-8", HOME=folder.path)
         self.pid, self.master = pty.fork()
         if self.pid == 0:
             os.chdir(folder.path)
@@ -149,10 +149,16 @@ class CursorShapeTest(unittest.TestCase):
         self.assertNotIn(b"\x1bP", run.output)
         piped = harness.run_piped(self.folder, harness.lines(BATCH + [b"n"]))
         self.assertNotIn(b"\x1bP", piped.stdout)
-        # The Linux console has no DECRQSS: it would show the question as text.
-        run = self.start(term="linux")
-        run.read_until(b"Center X: ")
-        self.assertNotIn(b"\x1bP", run.output)
+        # The Linux console and GNU screen would show the question as text;
+        # tmux, whose TERM may be screen too, does not.
+        for term, env, asked in (("linux", {}, False), ("screen", {}, False),
+                                 ("xterm", {"STY": "1234.pts-0.host"}, False),
+                                 ("screen", {"TMUX": "/tmp/tmux-0/default,1,0"}, True)):
+            with self.subTest(term=term, env=env):
+                run = self.start(term=term, env=env)
+                run.read_until(b"Center X: ")
+                run.kill()  # it holds the list file
+                self.assertEqual(b"\x1bP" in run.output, asked)
 
 
 if __name__ == "__main__":
