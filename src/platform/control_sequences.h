@@ -13,6 +13,7 @@ namespace placegen::sequence {
 
 inline constexpr char kEscape = '\x1b';
 inline constexpr char kIntroducer = '[';  // ESC [ starts a sequence with numbers (CSI)
+inline constexpr std::string_view kSequenceStart = "\x1b[";  // CSI
 
 // The final bytes of the screen's sequences, as the console writer reads them.
 inline constexpr char kCursorPositionFinal = 'H';  // CUP: ESC [ row ; column H, 1-based
@@ -86,8 +87,8 @@ inline constexpr std::string_view kLinuxHalfBlock = "\x1b[?4c";
 inline constexpr std::string_view kLinuxDefault = "\x1b[?0c";
 // DECSCUSR 0 is the user's own shape in VTE, tmux and Windows Terminal, but a
 // blinking block in xterm and rxvt-unicode; the shape a terminal reports at
-// start (below) is given back as ESC [ Ps SP q with the number it named.
-inline constexpr std::string_view kShapeStart = "\x1b[";
+// start (below) is given back as kSequenceStart, the number it named and
+// kShapeEnd.
 inline constexpr std::string_view kShapeEnd = " q";
 
 // The question at start: DECRQSS for DECSCUSR, ESC P $ q SP q ESC \, which
@@ -108,12 +109,14 @@ inline constexpr std::string_view kDefaultAttributes = "\x1b[0m";
 // What a stop or a crash handler sends to give the terminal back, in one
 // write: the cursor shape found at start, DECKPNM if the run set DECKPAM,
 // SGR 0, DECSC, the label line's row blanked if one is shown (CUP to its
-// first column, EL 2), then this tail: the whole screen scrolling again
-// (DECSTBM), the cursor back where it was (DECRC) and a fresh line for the
-// shell.
+// first column: kSequenceStart, the row, kToFirstColumn; then EL 2), then
+// this tail: the whole screen scrolling again (DECSTBM), the cursor back where
+// it was (DECRC) and a fresh line for the shell.
+inline constexpr std::string_view kToFirstColumn = ";1H";
 inline constexpr std::string_view kHandBackTail =
     "\x1b[r\x1b"
     "8\r\n";
+static_assert(kToFirstColumn.back() == kCursorPositionFinal);
 static_assert(kHandBackTail.substr(0, kWholeScreenRegion.size()) == kWholeScreenRegion);
 static_assert(kHandBackTail.substr(kWholeScreenRegion.size(), kRestoreCursor.size()) ==
               kRestoreCursor);

@@ -148,7 +148,7 @@ void PosixPlatform::askCursorShape() {
 // A shape the terminal reported becomes the one every ending gives back.
 void PosixPlatform::takeShapeReport() {
   if (decoder_.reportedCursorShape < 0) return;
-  foundShape_ = sequence::kShapeStart;
+  foundShape_ = sequence::kSequenceStart;
   foundShape_ += std::to_string(decoder_.reportedCursorShape);
   foundShape_ += sequence::kShapeEnd;
   decoder_.reportedCursorShape = -1;

@@ -102,9 +102,9 @@ void writeHandBack(int fd) {
   bytes.add(sequence::kSaveCursor);
   const int labelRow = gLabelRow;
   if (labelRow >= 0) {
-    bytes.add("\x1b[");
+    bytes.add(sequence::kSequenceStart);
     bytes.addNumber(labelRow + 1);
-    bytes.add(";1H");
+    bytes.add(sequence::kToFirstColumn);
     bytes.add(sequence::kEraseLine);
   }
   bytes.add(sequence::kHandBackTail);
