@@ -134,9 +134,12 @@ void takeModesAgain() {
   wakeUp();
 }
 
+// A terminal that a stop gave back is the shell's until the run takes it
+// again; the raw modes a continue in the foreground put back are left all the
+// same.
 void endByCrash(int signal) {
-  if (inForeground(STDIN_FILENO)) leaveRawMode(true);
-  if (inForeground(gTerminalFd)) writeHandBack(gTerminalFd);
+  leaveRawMode(true);
+  if (!gGivenBack && gTerminalFd >= 0) writeHandBack(gTerminalFd);
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
