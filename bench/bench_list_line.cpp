@@ -49,6 +49,7 @@ class NullPlatform final : public placegen::Platform {
   void setCursorShape(CursorShape) override {}
   void pauseBriefly() override {}
   void restoreConsole() override {}
+  void setLabelLineRow(int) override {}
 
   int openExistingForWriting(const char*, FileHandle& handle) override {
     handle = 3;

@@ -262,7 +262,10 @@ int layOutLabelLine(const Screen& screen, char* out) {
 }
 
 void drawLabelLine(Screen& screen) {
-  if (!hasLabelLine(screen)) return;
+  if (!hasLabelLine(screen)) {
+    if (screen.platform != nullptr) screen.platform->setLabelLineRow(-1);
+    return;
+  }
   char line[kShownColumnsMax];
   int shown = layOutLabelLine(screen, line);
   appendCursorMove(screen, screen.rows - 1, 0);
@@ -272,6 +275,8 @@ void drawLabelLine(Screen& screen) {
   if (shown >= screen.columns) shown = screen.columns - 1;
   screen.pending.append(line, static_cast<std::size_t>(shown));
   screen.terminalColumn = shown;
+  if (screen.platform != nullptr)
+    screen.platform->setLabelLineRow(screen.labelsShown ? screen.rows - 1 : -1);
 }
 
 // The lines laid out at the current size as a run at this size would have

@@ -82,6 +82,9 @@ class Platform {
   virtual void pauseBriefly() = 0;
   // Puts the terminal back as it was found (modes, cursor shape).
   virtual void restoreConsole() = 0;
+  // The row (0-based) of the label line while it is shown, else -1: a stop
+  // or a crash that gives the terminal back blanks it, as every ending does.
+  virtual void setLabelLineRow(int row) = 0;
 
   // Files. Each returns 0, the platform's error number (errno) or one of the
   // device numbers above.

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,12 @@ namespace placegen {
 namespace {
 
 constexpr long kPauseNanoseconds = 20'000'000;
+// A terminal that does not answer the shape question delays the start by
+// this much at most; those that do answer take one round trip.
+constexpr long long kShapeAnswerWaitMs = 100;
+// How often a run continued in the background looks whether it is in the
+// foreground again.
+constexpr int kForegroundCheckMs = 100;
 
 }  // namespace
 
@@ -62,24 +69,38 @@ PosixPlatform::PosixPlatform() {
     ownTerminalFd_ = terminalFd_ >= 0;
     if (terminalFd_ < 0) terminalFd_ = STDIN_FILENO;
   }
-  if (stdinTerminal_ && ::tcgetattr(STDIN_FILENO, &savedModes_) == 0) {
-    const termios raw = posix::rawModes(savedModes_);
-    // Known to the handlers first: a signal may come as soon as it is raw.
-    posix::handlersKnowModes(&savedModes_, &raw);
-    rawMode_ = posix::setModes(STDIN_FILENO, raw);
-    if (!rawMode_) posix::handlersKnowModes(nullptr, nullptr);
-  }
-  // A dumb terminal would show the crash restore's sequences as text.
+  if (stdinTerminal_) rawMode_ = posix::enterRawMode();
+  // What tmux sends for keypad Enter depends on the keypad's mode (see
+  // sendStartModes); TMUX names its server in every pane.
+  const char* tmux = std::getenv("TMUX");
+  insideTmux_ = tmux != nullptr && *tmux != '\0';
+  // GNU screen names its session in STY, and its TERM is screen (tmux's may
+  // be too, but tmux sets TMUX).
+  const char* session = std::getenv("STY");
+  const char* term = std::getenv("TERM");
+  insideGnuScreen_ = (session != nullptr && *session != '\0') ||
+                     (!insideTmux_ && term != nullptr && std::strncmp(term, "screen", 6) == 0);
+  handBackShape();
+  // A dumb terminal would show the hand-back's sequences as text.
   posix::handlersKnowTerminal(dumb_ ? -1 : terminalFd_);
   sendStartModes();
+  askCursorShape();
 }
 
-// Default attributes for everything we draw, and the keypad's own codes for
-// the keys we read.
+// Default attributes for everything we draw, and under tmux the application
+// keypad. Elsewhere the numeric keypad is what users need: the keypad's
+// digits with NumLock on type digits, its cursor keys with NumLock off send
+// the cursor keys' codes (xterm, VTE, rxvt-unicode, the Linux console), and
+// keypad Enter is CR. In application mode rxvt-unicode would send the
+// digits' own codes for the cursor keys, and the Linux console the digits'
+// codes whatever NumLock says; tmux, though, sends byte 10 (Ctrl+J) for
+// keypad Enter to a pane in numeric mode, and the digits' codes in
+// application mode, which are read as the digits.
 void PosixPlatform::sendStartModes() {
   if (terminalFd_ < 0 || dumb_) return;
   std::string modes(sequence::kDefaultAttributes);
-  if (rawMode_) {
+  if (rawMode_ && insideTmux_) {
+    posix::handBackKeypad(true);
     modes += sequence::kKeypadApplication;
     keypadApplication_ = true;
   }
@@ -93,6 +114,54 @@ void PosixPlatform::sendEndModes() {
   if (keypadApplication_) modes += sequence::kKeypadNumeric;
   keypadApplication_ = false;
   posix::writeAll(terminalFd_, modes);
+  posix::handBackKeypad(false);
+}
+
+// The shape the terminal shows at start, asked where a VT terminal can
+// answer: its replies reach us only on a raw keyboard, and the Linux console
+// and GNU screen show the question as text (screen 4.09: "$q q"). The terminal answers at once or
+// not at all: the wait ends with the answer to the question after it (kAskCursorShape), and at most
+// kShapeAnswerWaitMs after it was sent. Keys typed meanwhile are kept; an answer that comes later
+// is still taken, never typed.
+void PosixPlatform::askCursorShape() {
+  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || terminalFd_ < 0) return;
+  decoder_.repliesAwaited = true;
+  posix::writeAll(terminalFd_, sequence::kAskCursorShape);
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  while (decoder_.repliesAwaited && !posix::terminalGivenBack()) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long waited =
+        (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1'000'000LL;
+    if (waited >= kShapeAnswerWaitMs) break;
+    const auto left = static_cast<int>(kShapeAnswerWaitMs - waited);
+    if (posix::waitForInput(STDIN_FILENO, left) != posix::InputWait::Ready) continue;
+    char bytes[kKeyReadMax];
+    const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) feedByte(decoder_, static_cast<unsigned char>(bytes[i]));
+  }
+  takeShapeReport();
+}
+
+// A shape the terminal reported becomes the one every ending gives back.
+void PosixPlatform::takeShapeReport() {
+  if (decoder_.reportedCursorShape < 0) return;
+  foundShape_ = sequence::kSequenceStart;
+  foundShape_ += std::to_string(decoder_.reportedCursorShape);
+  foundShape_ += sequence::kShapeEnd;
+  decoder_.reportedCursorShape = -1;
+  handBackShape();
+}
+
+void PosixPlatform::handBackShape() {
+  posix::handBackCursorShape(shapeSequence(CursorShape::Default));
+}
+
+std::string_view PosixPlatform::shapeSequence(CursorShape shape) const {
+  if (shape == CursorShape::Default && !foundShape_.empty()) return foundShape_;
+  return posix::cursorShapeSequence(shape, linuxConsole_);
 }
 
 PosixPlatform::~PosixPlatform() {
@@ -104,21 +173,44 @@ void PosixPlatform::restoreConsole() {
   if (restored_) return;
   restored_ = true;
   streams_.sendOutput();
-  if (shownShape_ != CursorShape::Default && terminalFd_ >= 0) {
-    posix::writeAll(terminalFd_, posix::cursorShapeSequence(CursorShape::Default, linuxConsole_));
-    shownShape_ = CursorShape::Default;
+  // A stop that gave the terminal back left it as it was found.
+  if (!posix::terminalGivenBack()) {
+    if (shownShape_ != CursorShape::Default && terminalFd_ >= 0) {
+      posix::writeAll(terminalFd_, shapeSequence(CursorShape::Default));
+    }
+    sendEndModes();
   }
-  sendEndModes();
-  if (rawMode_) {
-    posix::handlersKnowModes(nullptr, nullptr);
-    posix::setModes(STDIN_FILENO, savedModes_);
-  }
+  shownShape_ = CursorShape::Default;
+  posix::leaveRawMode();
   posix::handlersKnowTerminal(-1);
   streams_.handBackReadAhead();
 }
 
 void PosixPlatform::writeTerminal(std::string_view bytes) {
-  if (terminalFd_ >= 0) posix::writeAll(terminalFd_, bytes);
+  if (terminalFd_ >= 0 && holdTerminal()) posix::writeAll(terminalFd_, bytes);
+}
+
+// Whether the run may touch the terminal: it was never given back, or the run
+// is in the foreground again and takes it. A run continued in the background
+// (bg) leaves the shell's screen and modes alone.
+bool PosixPlatform::holdTerminal() {
+  if (!posix::terminalGivenBack()) return true;
+  if (!posix::inForeground(terminalFd_ >= 0 ? terminalFd_ : STDIN_FILENO)) return false;
+  takeTerminalAgain();
+  return true;
+}
+
+// After a stop the terminal was given back as it was found: the raw keyboard
+// (if the continue did not already set it), the keypad and the cursor shape
+// are taken again, and the screen is drawn anew.
+void PosixPlatform::takeTerminalAgain() {
+  posix::terminalTakenAgain();
+  if (rawMode_) posix::enterRawMode();
+  sendStartModes();
+  if (shownShape_ != CursorShape::Default && terminalFd_ >= 0 && !dumb_) {
+    posix::writeAll(terminalFd_, shapeSequence(shownShape_));
+  }
+  posix::requestRepaint();
 }
 
 // The size is asked of the terminal only after it changed (SIGWINCH).
@@ -159,8 +251,15 @@ KeyCode PosixPlatform::readKey() {
   if (!stdinTerminal_) return readInputByte();
   KeyCode key = 0;
   while (!takeKey(decoder_, key)) {
-    if (posix::takeContinued()) showModesAgain();
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
+    if (!holdTerminal()) {
+      // In the background: no read (it would stop the run) until the shell
+      // gives the terminal back, which sends no signal when the run is not
+      // stopped (fg of a running job).
+      posix::waitForInput(-1, kForegroundCheckMs);
+      continue;
+    }
+    takeShapeReport();
     if (posix::takeRepaintRequest()) return key::kScreenChanged;
     const KeyCode lost = fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1);
     if (lost != 0) return lost;
@@ -168,33 +267,34 @@ KeyCode PosixPlatform::readKey() {
   return key;
 }
 
-// After a stop the terminal was given back with the default cursor shape.
-void PosixPlatform::showModesAgain() {
-  // The stop gave the terminal its default attributes and numeric keypad.
-  sendStartModes();
-  if (shownShape_ != CursorShape::Default && terminalFd_ >= 0) {
-    posix::writeAll(terminalFd_, posix::cursorShapeSequence(shownShape_, linuxConsole_));
-  }
-}
-
 bool PosixPlatform::keyWaiting() {
   if (!stdinTerminal_) return false;
   if (decoder_.keyCount > 0) return true;
+  if (!holdTerminal()) return false;
   pollfd poller{STDIN_FILENO, POLLIN, 0};
   return ::poll(&poller, 1, 0) > 0;
 }
 
 void PosixPlatform::discardTypeAhead() {
   if (!stdinTerminal_) return;
-  ::tcflush(STDIN_FILENO, TCIFLUSH);
-  decoder_ = KeyDecoder{};
+  if (holdTerminal()) ::tcflush(STDIN_FILENO, TCIFLUSH);
+  // A fresh decoder that reads as this one does.
+  KeyDecoder fresh;
+  fresh.utf8Input = decoder_.utf8Input;
+  fresh.lineFeedIsEnter = decoder_.lineFeedIsEnter;
+  fresh.repliesAwaited = decoder_.repliesAwaited;
+  decoder_ = fresh;
   posix::forgetBreakRequest();
 }
 
 void PosixPlatform::setCursorShape(CursorShape shape) {
   if (shape == shownShape_ || terminalFd_ < 0 || dumb_) return;
   shownShape_ = shape;
-  posix::writeAll(terminalFd_, posix::cursorShapeSequence(shape, linuxConsole_));
+  if (holdTerminal()) posix::writeAll(terminalFd_, shapeSequence(shape));
+}
+
+void PosixPlatform::setLabelLineRow(int row) {
+  posix::handBackLabelLine(row);
 }
 
 void PosixPlatform::pauseBriefly() {

@@ -2,7 +2,8 @@
 // control sequences for the screen, plain file descriptors for the rest.
 #pragma once
 
-#include <termios.h>
+#include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/posix_streams.h"
@@ -39,6 +40,7 @@ class PosixPlatform final : public Platform {
   void setCursorShape(CursorShape shape) override;
   void pauseBriefly() override;
   void restoreConsole() override;
+  void setLabelLineRow(int row) override;
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;
@@ -58,7 +60,12 @@ class PosixPlatform final : public Platform {
   KeyCode fillKeys(int timeoutMs);
   void sendStartModes();
   void sendEndModes();
-  void showModesAgain();
+  void askCursorShape();
+  void takeShapeReport();
+  void handBackShape();
+  std::string_view shapeSequence(CursorShape shape) const;
+  bool holdTerminal();
+  void takeTerminalAgain();
 
   bool stdinTerminal_ = false;
   bool stdoutTerminal_ = false;
@@ -71,8 +78,10 @@ class PosixPlatform final : public Platform {
   bool rawMode_ = false;
   bool restored_ = false;
   bool keypadApplication_ = false;
+  bool insideTmux_ = false;
+  bool insideGnuScreen_ = false;
   CursorShape shownShape_ = CursorShape::Default;
-  termios savedModes_{};
+  std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;
   posix::StandardStreams standardStreams_;
   RedirectedStreams streams_{standardStreams_};

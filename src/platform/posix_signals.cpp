@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 
 #include "platform/control_sequences.h"
 #include "platform/posix_terminal.h"
@@ -18,13 +21,17 @@ volatile sig_atomic_t gTerminationSignal = 0;
 volatile sig_atomic_t gBreakRequested = 0;
 volatile sig_atomic_t gResized = 1;
 volatile sig_atomic_t gRepaintWanted = 0;
-volatile sig_atomic_t gContinued = 0;
-// What a crash or a stop handler needs to give the terminal back, and a
-// continue handler to take it again.
-termios gSavedModes{};
-termios gRawModes{};
-volatile sig_atomic_t gRawMode = 0;
+// What a crash or a stop handler needs to give the terminal back. The shape
+// sequence is written into the buffer not in use and then switched to, so a
+// handler never reads one half written.
 volatile sig_atomic_t gTerminalFd = -1;
+char gShapes[2][kHandBackShapeMax];
+volatile sig_atomic_t gShapeLengths[2] = {0, 0};
+volatile sig_atomic_t gShapeInUse = 0;
+volatile sig_atomic_t gKeypadSet = 0;
+volatile sig_atomic_t gLabelRow = -1;
+volatile sig_atomic_t gGivenBack = 0;
+volatile sig_atomic_t gRawGivenBack = 0;
 // A handler also writes a byte here, so a wait for input that was about to
 // start when the signal came still wakes up.
 int gWakeUp[2] = {-1, -1};
@@ -59,38 +66,80 @@ void wakeUp() {
   errno = saved;
 }
 
-bool inForeground(int fd) {
-  return fd >= 0 && ::tcgetpgrp(fd) == ::getpgrp();
-}
-
 extern "C" void onResize(int) {
   requestRepaint();
+}
+
+// The bytes that give the terminal's screen back (control_sequences.h), laid
+// out without allocating.
+class HandBackBytes {
+ public:
+  void add(std::string_view part) {
+    const std::size_t count = std::min(part.size(), sizeof bytes_ - size_);
+    std::memcpy(bytes_ + size_, part.data(), count);
+    size_ += count;
+  }
+  void addNumber(int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  void writeTo(int fd) const {
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, bytes_, size_);
+  }
+
+ private:
+  char bytes_[128];
+  std::size_t size_ = 0;
+};
+
+void writeHandBack(int fd) {
+  HandBackBytes bytes;
+  const int shape = gShapeInUse;
+  bytes.add(std::string_view(gShapes[shape], static_cast<std::size_t>(gShapeLengths[shape])));
+  if (gKeypadSet) bytes.add(sequence::kKeypadNumeric);
+  bytes.add(sequence::kDefaultAttributes);
+  bytes.add(sequence::kSaveCursor);
+  const int labelRow = gLabelRow;
+  if (labelRow >= 0) {
+    bytes.add(sequence::kSequenceStart);
+    bytes.addNumber(labelRow + 1);
+    bytes.add(sequence::kToFirstColumn);
+    bytes.add(sequence::kEraseLine);
+  }
+  bytes.add(sequence::kHandBackTail);
+  bytes.writeTo(fd);
 }
 
 // The terminal as it was found, as far as a handler can put it back. Only a
 // run in the foreground changes it: a background one's terminal is another's.
 void giveTerminalBack() {
+  bool gave = false;
   if (inForeground(gTerminalFd)) {
-    [[maybe_unused]] const ssize_t ignored =
-        ::write(gTerminalFd, sequence::kCrashRestore, sizeof sequence::kCrashRestore - 1);
+    writeHandBack(gTerminalFd);
+    gave = true;
   }
-  if (gRawMode && inForeground(STDIN_FILENO)) setModes(STDIN_FILENO, gSavedModes);
+  if (inForeground(STDIN_FILENO) && leaveRawMode()) {
+    gRawGivenBack = 1;
+    gave = true;
+  }
+  if (gave) gGivenBack = 1;
 }
 
-// A continued run is shown again as after a change of the window's size.
-void takeTerminalBack() {
-  if (gRawMode && inForeground(STDIN_FILENO)) setModes(STDIN_FILENO, gRawModes);
-  gContinued = 1;
-  onResize(SIGWINCH);
+// A run continued in the foreground has its raw keyboard again at once, so
+// that nothing typed is echoed; the run sees the continue as a wake-up, and
+// takes the rest of the terminal again once it is in the foreground.
+void takeModesAgain() {
+  if (gRawGivenBack && inForeground(STDIN_FILENO) && enterRawMode()) gRawGivenBack = 0;
   wakeUp();
 }
 
+// A terminal that a stop gave back is the shell's until the run takes it
+// again; the raw modes a continue in the foreground put back are left all the
+// same.
 void endByCrash(int signal) {
-  if (gRawMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
-  if (gTerminalFd >= 0) {
-    [[maybe_unused]] const ssize_t ignored =
-        ::write(gTerminalFd, sequence::kCrashRestore, sizeof sequence::kCrashRestore - 1);
-  }
+  leaveRawMode(true);
+  if (!gGivenBack && gTerminalFd >= 0) writeHandBack(gTerminalFd);
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -132,12 +181,12 @@ extern "C" void onStop(int signal) {
   ::sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
   ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
   ::sigaction(signal, &ours, nullptr);
-  takeTerminalBack();
+  takeModesAgain();
   errno = saved;
 }
 extern "C" void onContinue(int) {
   const int saved = errno;
-  takeTerminalBack();
+  takeModesAgain();
   errno = saved;
 }
 
@@ -241,22 +290,33 @@ bool takeResize() {
   return true;
 }
 
-bool takeContinued() {
-  if (gContinued == 0) return false;
-  gContinued = 0;
-  return true;
-}
-
-void handlersKnowModes(const termios* saved, const termios* raw) {
-  if (saved != nullptr && raw != nullptr) {
-    gSavedModes = *saved;
-    gRawModes = *raw;
-  }
-  gRawMode = saved != nullptr && raw != nullptr ? 1 : 0;
-}
-
 void handlersKnowTerminal(int terminalFd) {
   gTerminalFd = terminalFd;
+}
+
+void handBackCursorShape(std::string_view sequence) {
+  const int next = 1 - gShapeInUse;
+  const std::size_t count = std::min(sequence.size(), kHandBackShapeMax);
+  std::memcpy(gShapes[next], sequence.data(), count);
+  gShapeLengths[next] = static_cast<sig_atomic_t>(count);
+  gShapeInUse = next;
+}
+
+void handBackKeypad(bool applicationSet) {
+  gKeypadSet = applicationSet ? 1 : 0;
+}
+
+void handBackLabelLine(int row) {
+  gLabelRow = row;
+}
+
+bool terminalGivenBack() {
+  return gGivenBack != 0;
+}
+
+void terminalTakenAgain() {
+  gGivenBack = 0;
+  gRawGivenBack = 0;
 }
 
 InputWait waitForInput(int fd, int timeoutMs) {

@@ -6,7 +6,8 @@
 // all the same.
 #pragma once
 
-#include <termios.h>
+#include <cstddef>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -33,31 +34,41 @@ void forgetBreakRequest();
 void endBySignal(int signal);
 
 // Whether the window size changed (SIGWINCH) since the last call; true on
-// the first call. A run continued after a stop counts as one.
+// the first call. A terminal taken again after a stop counts as one.
 bool takeResize();
 
 // The screen is to be drawn again, at the size the terminal reports then: the
-// window changed size (SIGWINCH), or the terminal came back to us (SIGCONT).
-// Async-signal-safe; it wakes a wait for input, whose key read returns
+// window changed size (SIGWINCH), or the terminal came back to us after a
+// stop. Async-signal-safe; it wakes a wait for input, whose key read returns
 // key::kScreenChanged. The take clears it.
 void requestRepaint();
 bool takeRepaintRequest();
 
-// Whether the run was continued (SIGCONT) since the last call: the terminal
-// has its raw modes again, and what else the run had set up on it must be
-// sent again.
-bool takeContinued();
-
-// What a crash or a stop puts back: the terminal modes found at start and
-// the raw ones a continued run takes again (nullptr: none), and the terminal
-// the restore sequence goes to (-1: none).
-void handlersKnowModes(const termios* saved, const termios* raw);
+// What a stop or a crash gives back on the terminal (control_sequences.h,
+// kHandBackTail), told by the run as it changes the terminal: the terminal
+// the bytes go to (-1: none), the sequence that shows the cursor shape found
+// at start (at most kHandBackShapeMax bytes), whether the run set the
+// application keypad, and the row (0-based) of the label line while one is
+// shown (-1: none).
+inline constexpr std::size_t kHandBackShapeMax = 15;
 void handlersKnowTerminal(int terminalFd);
+void handBackCursorShape(std::string_view sequence);
+void handBackKeypad(bool applicationSet);
+void handBackLabelLine(int row);
+
+// Whether a stop gave the terminal back (its modes and its screen) since the
+// run last took it: until it takes it again, in the foreground, the run
+// leaves the terminal alone. A continue in the foreground puts the raw modes
+// back at once; the rest (the keypad, the cursor shape, the screen) is the
+// run's.
+bool terminalGivenBack();
+void terminalTakenAgain();
 
 enum class InputWait { Ready, TimedOut, Interrupted, Failed };
 
 // Waits until fd can be read, timeoutMs runs out (-1: no limit), or a
-// signal comes. Failed when the wait itself fails (errno says why).
+// signal comes; fd -1 waits for a signal or the time alone. Failed when the
+// wait itself fails (errno says why).
 InputWait waitForInput(int fd, int timeoutMs);
 
 }  // namespace placegen::posix

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,21 @@ namespace {
 
 constexpr int kFallbackRows = 25;
 constexpr int kFallbackColumns = 80;
+
+// The raw keyboard's state, shared with the signal handlers.
+termios gFoundModes{};
+termios gRawModes{};
+volatile sig_atomic_t gModesKnown = 0;
+volatile sig_atomic_t gRaw = 0;
+
+// Sets the terminal's modes once what was written has gone out; a signal
+// that cuts the wait short does not leave them unset.
+bool setModes(int fd, const termios& modes, int when) {
+  for (;;) {
+    if (::tcsetattr(fd, when, &modes) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
 
 }  // namespace
 
@@ -46,11 +62,32 @@ void writeAll(int fd, std::string_view bytes) {
   writeBytes(fd, bytes.data(), bytes.size(), error);
 }
 
-bool setModes(int fd, const termios& modes) {
-  for (;;) {
-    if (::tcsetattr(fd, TCSADRAIN, &modes) == 0) return true;
-    if (errno != EINTR) return false;
+bool enterRawMode() {
+  if (gRaw) return true;
+  if (!gModesKnown) {
+    if (::tcgetattr(STDIN_FILENO, &gFoundModes) != 0) return false;
+    gRawModes = rawModes(gFoundModes);
+    gModesKnown = 1;
   }
+  // Known to the handlers first: a signal may come as soon as it is raw,
+  // and giving back modes that were not yet taken does no harm.
+  gRaw = 1;
+  if (setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) return true;
+  gRaw = 0;
+  return false;
+}
+
+bool leaveRawMode(bool atOnce) {
+  if (!gRaw) return false;
+  // Cleared first: a stop that comes before the modes are set must not take
+  // them again when the run goes on.
+  gRaw = 0;
+  setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
+  return true;
+}
+
+bool inForeground(int fd) {
+  return fd >= 0 && ::tcgetpgrp(fd) == ::getpgrp();
 }
 
 ScreenSize askScreenSize(int terminalFd) {

@@ -15,6 +15,21 @@ namespace placegen::posix {
 // control; Enter is 13 and Ctrl+J 10.
 termios rawModes(termios modes);
 
+// The raw keyboard on standard input, entered and left as a pair. The first
+// entry keeps the modes found, which every leave gives back, and computes the
+// raw ones from them, once. Each call does nothing when the terminal already
+// has the modes it would set (both are idempotent), and after the first entry
+// both are async-signal-safe: the stop, continue and crash handlers use them
+// as the run does. A leave waits for what was written to go out unless atOnce
+// (a crash, whose output may never go), and returns whether the modes were
+// raw.
+bool enterRawMode();
+bool leaveRawMode(bool atOnce = false);
+
+// The run's process group is the terminal's foreground group: only then may
+// it touch the terminal (its modes, its screen). Async-signal-safe.
+bool inForeground(int fd);
+
 // TERM says the Linux console, which has cursor shapes of its own.
 bool isLinuxConsole();
 
@@ -25,10 +40,6 @@ bool isDumbTerminal();
 // All of the bytes, across interrupted writes (posix_writes.h). A vanished
 // reader (EPIPE) or terminal loses them: nothing to save.
 void writeAll(int fd, std::string_view bytes);
-
-// Sets the terminal's modes once what was written has gone out; a signal
-// that cuts the wait short does not leave them unset. Async-signal-safe.
-bool setModes(int fd, const termios& modes);
 
 // The terminal's size, or 25 by 80 when it cannot tell.
 ScreenSize askScreenSize(int terminalFd);

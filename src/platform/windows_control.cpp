@@ -21,6 +21,11 @@ HANDLE gEnded = nullptr;       // set once the console is given back
 HANDLE gMainThread = nullptr;  // its blocking read of a redirected input is cancelled
 LPTOP_LEVEL_EXCEPTION_FILTER gEarlierCrashFilter = nullptr;
 SavedConsole gSaved;
+DWORD gRawInputMode = 0;
+bool gRawInputKnown = false;
+
+constexpr DWORD kRawInputOff =
+    ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
 
 BOOL WINAPI onConsoleControl(DWORD event) {
   switch (event) {
@@ -58,10 +63,30 @@ SavedConsole& savedConsole() {
 void putConsoleBack() {
   if (gSaved.cursorChanged) SetConsoleCursorInfo(gSaved.terminal, &gSaved.cursor);
   if (gSaved.attributesChanged) SetConsoleTextAttribute(gSaved.terminal, gSaved.attributes);
-  if (gSaved.inputModeChanged) SetConsoleMode(gSaved.input, gSaved.inputMode);
+  leaveRawInput();
   if (gSaved.codePageChanged) SetConsoleCP(gSaved.inputCodePage);
-  gSaved.cursorChanged = gSaved.inputModeChanged = gSaved.codePageChanged = false;
+  gSaved.cursorChanged = gSaved.codePageChanged = false;
   gSaved.attributesChanged = false;
+}
+
+bool enterRawInput(HANDLE input) {
+  if (gSaved.inputModeChanged) return true;
+  if (!gRawInputKnown) {
+    DWORD found = 0;
+    if (!GetConsoleMode(input, &found)) return false;
+    gSaved.input = input;
+    gSaved.inputMode = found;
+    gRawInputMode = (found & ~kRawInputOff) | ENABLE_WINDOW_INPUT;
+    gRawInputKnown = true;
+  }
+  gSaved.inputModeChanged = SetConsoleMode(gSaved.input, gRawInputMode) != 0;
+  return gSaved.inputModeChanged;
+}
+
+void leaveRawInput() {
+  if (!gSaved.inputModeChanged) return;
+  gSaved.inputModeChanged = false;
+  SetConsoleMode(gSaved.input, gSaved.inputMode);
 }
 
 void installControlHandler() {

@@ -24,8 +24,16 @@ struct SavedConsole {
 };
 SavedConsole& savedConsole();
 
-// Puts back what savedConsole() says was changed.
+// Puts back what savedConsole() says was changed, the raw keyboard left.
 void putConsoleBack();
+
+// The raw keyboard on the console's input, entered and left as a pair: no
+// line editing, echo or Ctrl+C processing, and window-size events with the
+// keys, so that the screen is redrawn. The first entry keeps the mode found,
+// which the leave gives back, and computes the raw one from it, once; each
+// does nothing when the input already has the mode it would set.
+bool enterRawInput(HANDLE input);
+void leaveRawInput();
 
 // Once for the process: the console's own reaction to Ctrl+C and Ctrl+Break
 // is off for the run, they reach it as the break key. Each run starts with

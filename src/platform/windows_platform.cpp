@@ -23,8 +23,6 @@ constexpr DWORD kHalfBlockCursor = 50;
 // The screen shows code page 437 glyphs; typed characters become bytes of
 // the same code page, so what is typed is what is shown and stored.
 constexpr UINT kGlyphCodePage = 437;
-constexpr DWORD kRawInputOff =
-    ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
 constexpr DWORD kPeekedRecordsMax = 64;
 // Light grey on black: what the dialogue is drawn in, whatever the program
 // before us left.
@@ -65,11 +63,7 @@ WindowsPlatform::WindowsPlatform() {
   }
   windows::SavedConsole& saved = windows::savedConsole();
   if (stdinConsole_) {
-    saved.input = input_;
-    saved.inputMode = mode;
-    // Window-size events come with the keys, so that the screen is redrawn.
-    saved.inputModeChanged =
-        SetConsoleMode(input_, (mode & ~kRawInputOff) | ENABLE_WINDOW_INPUT) != 0;
+    windows::enterRawInput(input_);
     saved.inputCodePage = GetConsoleCP();
     if (saved.inputCodePage != kGlyphCodePage) {
       saved.codePageChanged = SetConsoleCP(kGlyphCodePage) != 0;

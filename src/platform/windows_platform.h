@@ -41,6 +41,9 @@ class WindowsPlatform final : public Platform {
   void setCursorShape(CursorShape shape) override;
   void pauseBriefly() override;
   void restoreConsole() override;
+  // A Windows console is never stopped, and its crash filter puts back only
+  // the console's settings.
+  void setLabelLineRow(int) override {}
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;

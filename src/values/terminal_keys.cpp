@@ -32,6 +32,16 @@
 //   SS3 M, SS3 j..y, SS3 X                application keypad: Enter, * + , - . / 0-9, =
 //   CSI row ; column R                    a cursor position report, while one is awaited
 //
+// While the terminal's replies to the start's questions are awaited:
+//
+//   ESC P string ESC \                    a device control string, never typed;
+//                                         P 0|1 $ r n SP q reports cursor shape n
+//   CSI ? params c                        the attributes' reply, the last to come
+//
+// ESC P with nothing after it within the timeout is Alt+P as ever; CAN or
+// SUB (24, 26) cancels the string, and an ESC that does not end it drops it
+// and starts what follows.
+//
 // Anything else is swallowed and gives no key: an unknown final, private
 // markers (< = > ?), ':', intermediates, more than two numbers, a control byte
 // or a byte from 0x80 inside, or a body longer than kSequenceBodyMax (these
@@ -66,6 +76,11 @@ constexpr unsigned char kDel = 0x7F;
 constexpr unsigned char kCsi = '[';
 constexpr unsigned char kSs3 = 'O';
 constexpr unsigned char kKeypadEqualsFinal = 'X';  // SS3 X: the keypad's = key
+constexpr unsigned char kDcs = 'P';                // ESC P starts a device control string
+constexpr unsigned char kStringTerminator = '\\';  // ESC \ ends it
+constexpr unsigned char kCancel = 0x18;
+constexpr unsigned char kSubstitute = 0x1A;
+constexpr int kReportedShapeMax = 99;
 
 constexpr unsigned kShift = 1;
 constexpr unsigned kAlt = 2;
@@ -278,8 +293,18 @@ bool takeAsCursorReport(KeyDecoder& d, const Numbers& numbers, unsigned char fin
   return true;
 }
 
+// The attributes' reply, CSI ? ... c: the terminal has answered every
+// question asked before it.
+bool isAttributesReply(const KeyDecoder& d, unsigned char final) {
+  return d.introducer == kCsi && final == 'c' && d.bodyLength > 0 && d.body[0] == '?';
+}
+
 void finishSequence(KeyDecoder& d, unsigned char final) {
   d.state = State::Ground;
+  if (isAttributesReply(d, final)) {
+    d.repliesAwaited = false;
+    return;
+  }
   Numbers numbers;
   if (!readNumbers(d, numbers) || takeAsCursorReport(d, numbers, final)) return;
   const unsigned prefixModifiers = d.altPrefix ? kAlt : 0;
@@ -308,6 +333,9 @@ void feedEscape(KeyDecoder& d, unsigned char b) {
     d.state = State::Sequence;
     d.introducer = b;
     d.bodyLength = 0;
+  } else if (b == kDcs && d.repliesAwaited) {
+    d.state = State::DeviceString;
+    d.bodyLength = 0;
   } else if (b == kEsc) {
     d.altPrefix = true;
   } else {
@@ -328,6 +356,44 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
   } else {
     d.body[d.bodyLength++] = b;
   }
+}
+
+// DECRPSS for DECSCUSR: 0 or 1, "$r", the shape's number, " q".
+void finishDeviceString(KeyDecoder& d) {
+  d.state = State::Ground;
+  const std::size_t length = d.bodyLength;
+  if (length < 5 || length >= kSequenceBodyMax) return;
+  const unsigned char* body = d.body;
+  if ((body[0] != '0' && body[0] != '1') || body[1] != '$' || body[2] != 'r' ||
+      body[length - 2] != ' ' || body[length - 1] != 'q') {
+    return;
+  }
+  int shape = 0;
+  for (std::size_t i = 3; i < length - 2; ++i) {
+    if (!isDigit(body[i])) return;
+    shape = shape * 10 + (body[i] - '0');
+    if (shape > kReportedShapeMax) return;
+  }
+  d.reportedCursorShape = shape;
+}
+
+void feedDeviceString(KeyDecoder& d, unsigned char b) {
+  if (b == kEsc) {
+    d.state = State::DeviceStringEscape;
+  } else if (b == kCancel || b == kSubstitute) {
+    d.state = State::Ground;
+  } else if (d.bodyLength < kSequenceBodyMax) {
+    d.body[d.bodyLength++] = b;  // a longer string is read to its end, and means nothing
+  }
+}
+
+void feedDeviceStringEscape(KeyDecoder& d, unsigned char b) {
+  if (b == kStringTerminator) {
+    finishDeviceString(d);
+    return;
+  }
+  startEscape(d);
+  feedEscape(d, b);
 }
 
 void feedLinuxFunctionKey(KeyDecoder& d, unsigned char b) {
@@ -371,7 +437,8 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
   if (d.state == State::Utf8 && (byte & 0xC0) != 0x80) {
     d.state = State::Ground;  // a character cut short: dropped
   }
-  if (byte == kEsc && d.state != State::Ground && d.state != State::Escape) {
+  if (byte == kEsc && d.state != State::Ground && d.state != State::Escape &&
+      d.state != State::DeviceString && d.state != State::DeviceStringEscape) {
     startEscape(d);  // ESC inside a sequence drops it and starts a new one
     return;
   }
@@ -400,6 +467,12 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
     case State::Utf8:
       feedUtf8(d, byte);
       break;
+    case State::DeviceString:
+      feedDeviceString(d, byte);
+      break;
+    case State::DeviceStringEscape:
+      feedDeviceStringEscape(d, byte);
+      break;
   }
 }
 
@@ -411,6 +484,8 @@ void expireTimeout(KeyDecoder& d) {
     // ESC [ or ESC O and nothing more: Alt with '[' or 'O'.
     if (d.altPrefix) pushKey(d, key::kEscape);
     pushKey(d, altByteKey(d.introducer));
+  } else if (d.state == State::DeviceString && d.bodyLength == 0) {
+    pushKey(d, altByteKey(kDcs));  // ESC P alone
   }
   d.state = State::Ground;
   d.altPrefix = false;

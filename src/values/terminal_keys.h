@@ -40,12 +40,14 @@ struct CursorReport {
 
 struct KeyDecoder {
   enum class State : std::uint8_t {
-    Ground,            // between keys
-    Escape,            // after ESC (or ESC ESC, see altPrefix)
-    Sequence,          // after ESC [ or ESC O, reading the body
-    LinuxFunctionKey,  // after ESC [ [: one more byte names the key
-    Swallowing,        // a malformed or overlong sequence, discarded up to its final byte
-    Utf8,              // inside a UTF-8 character (only with utf8Input)
+    Ground,              // between keys
+    Escape,              // after ESC (or ESC ESC, see altPrefix)
+    Sequence,            // after ESC [ or ESC O, reading the body
+    LinuxFunctionKey,    // after ESC [ [: one more byte names the key
+    Swallowing,          // a malformed or overlong sequence, discarded up to its final byte
+    Utf8,                // inside a UTF-8 character (only with utf8Input)
+    DeviceString,        // after ESC P while replies are awaited, up to ST (ESC backslash)
+    DeviceStringEscape,  // an ESC inside that string
   };
   State state = State::Ground;
   bool altPrefix = false;        // while pending: an Esc came before this one, the key has Alt
@@ -72,6 +74,14 @@ struct KeyDecoder {
   char32_t utf8CodePoint = 0;
   bool haveCursorReport = false;
   CursorReport cursorReport;
+  // Set by the caller after it asks the terminal for its cursor shape
+  // (DECRQSS) and then its attributes (DA1): ESC P then starts a device
+  // control string, the shape's reply, read up to its ESC \ and never typed.
+  // The attributes' reply (CSI ? ... c), which comes last, clears it.
+  bool repliesAwaited = false;
+  // The DECSCUSR number (ESC [ n SP q) of the shape the terminal reported,
+  // -1 while none; the caller takes it and puts -1 back.
+  int reportedCursorShape = -1;
 };
 
 // One byte as it arrived.

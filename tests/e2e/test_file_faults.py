@@ -293,8 +293,9 @@ class ScreenMemoryTest(ShimCase):
                    env=preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_LARGEST="60000"))
         self.addCleanup(term.process.kill)
         term.wait_for(b"Hit any key to return to system")
-        # Default attributes and the keypad mode go out first, as at every start.
-        start_modes = b"\x1b[0m\x1b="
+        # Default attributes and the cursor shape question (DECRQSS, then DA1)
+        # go out first, as at every start outside tmux.
+        start_modes = b"\x1b[0m\x1bP$q q\x1b\\\x1b[c"
         self.assertTrue(term.shown.startswith(start_modes + OUT_OF_MEMORY + b"\r\nHit any key"),
                         term.shown)
         term.press_until_ended()

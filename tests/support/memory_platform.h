@@ -54,6 +54,7 @@ class MemoryPlatform : public Platform {
   std::size_t writeOuts = 0;
   CursorShape shape = CursorShape::Default;
   bool restored = false;
+  int labelLineRow = -1;
   // Called when the queued keys or input bytes run out, before the end of
   // input is read.
   std::function<void()> whenKeysRunOut;
@@ -81,6 +82,7 @@ class MemoryPlatform : public Platform {
   void setCursorShape(CursorShape newShape) override { shape = newShape; }
   void pauseBriefly() override {}
   void restoreConsole() override { restored = true; }
+  void setLabelLineRow(int row) override { labelLineRow = row; }
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;

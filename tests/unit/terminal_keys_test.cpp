@@ -303,5 +303,66 @@ TEST(KeyDecoderTest, LineFeedIsEnterOnlyWhereAsked) {
   EXPECT_EQ(decode(plain, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kCtrlJ, kEnter, kCtrlJ}));
 }
 
+// The terminal's replies to the start's questions: while they are awaited, a
+// device control string is read to its end and never typed, the shape it
+// reports is kept, and the attributes' reply ends the wait. Otherwise ESC P
+// is Alt+P and what follows is typed, as ever.
+TEST(KeyDecoderTest, TerminalRepliesOnlyWhileAwaited) {
+  const struct {
+    const char* name;
+    std::vector<std::string> chunks;
+    std::vector<KeyCode> keys;
+    int shape;
+    bool stillAwaited;
+  } cases[] = {
+      {"xterm's shape, then the attributes",
+       {"a\x1bP1$r2 q\x1b\\\x1b[?64;1;2c"
+        "b"},
+       {'a', 'b'},
+       2,
+       false},
+      {"the VT510's valid flag", {"\x1bP0$r6 q\x1b\\"}, {}, 6, true},
+      {"a refused question", {"\x1bP0$r\x1b\\x"}, {'x'}, -1, true},
+      {"a string too long to be the reply",
+       {"\x1bP1$r" + std::string(40, '2') + " q\x1b\\x"},
+       {'x'},
+       -1,
+       true},
+      {"ESC P alone is Alt+P", {"\x1bP", "x"}, {kRefused, 'x'}, -1, true},
+      {"CAN cancels the string", {"\x1bP1$r2\x18x"}, {'x'}, -1, true},
+      {"ESC inside starts what follows", {"\x1bP1$r2\x1b[D"}, {kLeft}, -1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    decoder.repliesAwaited = true;
+    EXPECT_EQ(decode(decoder, c.chunks), c.keys);
+    EXPECT_EQ(decoder.reportedCursorShape, c.shape);
+    EXPECT_EQ(decoder.repliesAwaited, c.stillAwaited);
+  }
+  KeyDecoder typing;
+  const std::vector<KeyCode> keys = decode(typing, {"\x1bP1$r2 q"});
+  EXPECT_EQ(keys, (std::vector<KeyCode>{kRefused, '1', '$', 'r', '2', ' ', 'q'}));
+  EXPECT_EQ(typing.reportedCursorShape, -1);
+}
+
+// A reply split across reads: nothing comes out and the decoder waits for
+// more until the string's end.
+TEST(KeyDecoderTest, ReplySplitAcrossReads) {
+  const std::string reply = "\x1bP1$r2 q\x1b\\";
+  KeyDecoder decoder;
+  decoder.repliesAwaited = true;
+  KeyCode key = 0;
+  for (std::size_t i = 0; i + 1 < reply.size(); ++i) {
+    feedByte(decoder, static_cast<unsigned char>(reply[i]));
+    EXPECT_TRUE(isPending(decoder));
+    EXPECT_FALSE(takeKey(decoder, key));
+  }
+  feedByte(decoder, static_cast<unsigned char>(reply.back()));
+  EXPECT_FALSE(isPending(decoder));
+  EXPECT_FALSE(takeKey(decoder, key));
+  EXPECT_EQ(decoder.reportedCursorShape, 2);
+}
+
 }  // namespace
 }  // namespace placegen
