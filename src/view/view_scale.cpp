@@ -28,8 +28,8 @@ constexpr int kMostPlainDecimals = 6;
 constexpr double kStepTolerance = 1e-9;
 constexpr std::array<double, 4> kRoundMultiples = {1, 2, 5, 10};
 
-AxisRange spread(AxisRange range, float value) {
-  return {std::min(range.low, double{value}), std::max(range.high, double{value})};
+AxisRange spread(AxisRange range, double value) {
+  return {std::min(range.low, value), std::max(range.high, value)};
 }
 
 double largestMagnitude(AxisRange range) {
