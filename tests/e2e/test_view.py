@@ -3,7 +3,9 @@ parser, the picture rendered by a real SVG renderer (rsvg-convert) and its
 pixels read, and the errors, with their status and no file left behind."""
 
 import collections
+import math
 import os
+import re
 import shutil
 import stat
 import struct
@@ -371,6 +373,38 @@ class ViewTest(harness.PipeCase):
                                    (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
             result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
             self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
+
+    def test_strokes_show_the_direction_in_each_view(self):
+        """d = (cos p cos h, sin p, cos p sin h): at 90, 0 along +Z, at 0, 90
+        along +Y, at 30, 60 toward all three; each view draws d's part in
+        its axes, 7 pixels for a whole one, Z down the top view, Y up."""
+        self.folder.write(b"Derelict      a, 0 , 0 , 0 , 90 , 0 ,0\r\n"
+                          b"Derelict      b, 10 , 10 , 10 , 0 , 90 ,0\r\n"
+                          b"Derelict      c, 20 , 20 , 20 , 30 , 60 ,0\r\n")
+        self.view_ok()
+        picture = Picture(self.folder.read("derelout.svg"))
+        c30, s30, c60, s60 = (math.cos(math.radians(a)) if f == "c" else math.sin(math.radians(a))
+                              for f, a in (("c", 30), ("s", 30), ("c", 60), ("s", 60)))
+        expected = {"top": {"a": (0, 7), "b": None, "c": (7 * c60 * c30, 7 * c60 * s30)},
+                    "front": {"a": None, "b": (0, -7), "c": (7 * c60 * c30, -7 * s60)},
+                    "side": {"a": (7, 0), "b": (0, -7), "c": (7 * c60 * s30, -7 * s60)}}
+        for view, strokes in expected.items():
+            paths = [p.get("d") for p in picture.views[view].iter(SVG + "path")
+                     if p.get("class") == "headings"]
+            # One path per type, in the order a, b, c (equal counts).
+            self.assertEqual(len(paths), 3)
+            for name, path in zip("abc", paths):
+                moves = re.findall(r"l(-?[0-9.]+) (-?[0-9.]+)", path)
+                if strokes[name] is None:
+                    self.assertEqual(moves, [], (view, name))
+                    continue
+                self.assertEqual(len(moves), 1, (view, name))
+                dx, dy = (float(v) for v in moves[0])
+                self.assertAlmostEqual(dx, strokes[name][0], delta=0.06, msg=(view, name))
+                self.assertAlmostEqual(dy, strokes[name][1], delta=0.06, msg=(view, name))
+        notes = " ".join(t.text for t in picture.root.iter(SVG + "text") if t.get("class") == "note")
+        self.assertIn("the first angle turns +X toward +Z about the Y axis (a heading), the second "
+                      "then tilts it toward +Y (a pitch)", notes)
 
     def test_version(self):
         self.assertEqual(self.view_ok("--version").stdout, b"placegen-view 1.0\n")
