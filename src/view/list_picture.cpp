@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "values/code_page.h"
+#include "values/derelict_type_names.h"
 #include "values/number_text.h"
 #include "view/png_image.h"
 #include "view/svg_text.h"
@@ -337,10 +338,15 @@ LegendLayout measureLegend(const DerelictList& list, const std::vector<std::stri
         std::max(legend.countWidth, textWidth(std::to_string(row.count), kLabelText));
   }
   if (greyNames > 0) {
-    const std::string note = "Grey: the " + std::to_string(greyNames) +
-                             (greyNames == 1 ? " name" : " names") + " beyond the " +
-                             std::to_string(kTypePalette.size()) +
-                             " colours (typed names take colours first, RANDOM's names next)";
+    // Which names went grey follows from the order the colours are given in.
+    const bool typedAndTable =
+        std::any_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName) &&
+        !std::all_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName);
+    const std::string note =
+        "Grey: the " + std::to_string(greyNames) + (greyNames == 1 ? " name" : " names") +
+        " beyond the " + std::to_string(kTypePalette.size()) + " colours" +
+        (typedAndTable ? ", RANDOM's names last (typed names take colours first)"
+                       : ", in order of appearance");
     legend.noteLines = wrappedToWidth(note, std::max(legend.width(), kLegendNoteWidth), kNoteText);
   }
   return legend;

@@ -57,6 +57,14 @@ SHAPES = {
                   ((0, 0, 10), (50, 50, 50), b"\x82t\x01<&>", 20)],
 }
 
+# Lists no run of placegen gives, written as its lines are.
+HAND_MADE = {
+    "largest_singles": b"Derelict      a, 3.402823E+38 ,-3.402823E+38 , 3.402823E+38 , 0 , 0 ,0\r\n"
+                       b"Derelict      b,-3.402823E+38 , 3.402823E+38 ,-3.402823E+38 , 90 , 45 ,0\r\n",
+    "one_point_at_the_largest": b"Derelict      a, 3.402823E+38 , 3.402823E+38 , 3.402823E+38 , 0 , 0 ,0\r\n",
+    "tiny_field": b"Derelict      a, 1E-30 , 0 , 0 , 0 , 0 ,0\r\nDerelict      b, 2E-30 , 1E-30 , 0 , 0 , 0 ,0\r\n",
+}
+
 
 @functools.lru_cache(maxsize=None)
 def advance_table():
@@ -348,8 +356,11 @@ class ViewShapesTest(harness.PipeCase):
             self.assertGreaterEqual(checked, 1, (name, renderer))
 
     def check_shape(self, name, batches):
-        make_list(self.folder.path, batches)
-        os.rename(self.folder.file(), self.folder.file(name + ".txt"))
+        if isinstance(batches, bytes):
+            self.folder.write(batches, name + ".txt")
+        else:
+            make_list(self.folder.path, batches)
+            os.rename(self.folder.file(), self.folder.file(name + ".txt"))
         picture = self.draw(name)
         entries = list_lines(self.folder.file(name + ".txt"))
         self.assert_texts_apart_and_inside(picture)
@@ -360,7 +371,7 @@ class ViewShapesTest(harness.PipeCase):
         return picture
 
     def test_shapes(self):
-        for name, batches in SHAPES.items():
+        for name, batches in list(SHAPES.items()) + list(HAND_MADE.items()):
             with self.subTest(name):
                 self.check_shape(name, batches)
 
