@@ -220,7 +220,8 @@ def render(svg_path, png_path, renderer, width, height):
     try:
         command = ["chromium", "--headless", "--disable-gpu", "--disable-background-networking",
                    "--disable-component-update", "--disable-sync", "--no-first-run",
-                   "--hide-scrollbars", "--user-data-dir=" + profile, "--screenshot=" + png_path,
+                   "--hide-scrollbars", "--disable-dev-shm-usage", "--user-data-dir=" + profile,
+                   "--screenshot=" + png_path,
                    "--window-size=%d,%d" % (width, height), "file://" + svg_path]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")
