@@ -2,7 +2,10 @@
 #   Debian package, from a Release build:  cpack -G DEB   (placegen_1.0_amd64.deb)
 #   Windows zip, from the mingw build:     cpack -G ZIP   (placegen-1.0-win64.zip)
 
-set(PLACEGEN_PROGRAMS placegen placegen-view)
+set(PLACEGEN_PROGRAMS placegen)
+if(TARGET placegen-view)
+  list(APPEND PLACEGEN_PROGRAMS placegen-view)
+endif()
 
 # The zip is one flat folder of Windows files: its manual pages plain text,
 # every text file with CR LF line ends. The Debian package has the usual tree,

@@ -2,6 +2,8 @@
 // RANDOM a name drawn from a weighted table.
 #include "generator/derelict_type.h"
 
+#include "values/derelict_type_names.h"
+
 namespace placegen {
 
 namespace {
@@ -13,13 +15,13 @@ constexpr std::string_view kRandomKeyword = "RANDOM";
 // Each bound is the single a float literal of its decimal gives; a draw
 // selects the first row whose bound lies above it.
 constexpr std::array<DerelictTypeRow, 20> DerelictTypeTable = {{
-    {0.025f, "FragmentPanel0a"}, {0.05f, "FragmentPanel0b"}, {0.075f, "FragmentPanel0c"},
-    {0.1f, "FragmentPanel1"},    {0.125f, "FragmentPanel2"}, {0.15f, "FragmentPanel3"},
-    {0.175f, "FragmentStrut"},   {0.275f, "Junk0_antenna"},  {0.375f, "Junk0_fin1"},
-    {0.475f, "Junk0_fin2"},      {0.5f, "Junk0_panel"},      {0.55f, "Junk0_sensors"},
-    {0.625f, "Junk1_partA"},     {0.725f, "Junk1_partB"},    {0.825f, "Junk1_shell"},
-    {0.9f, "Junk1_strut"},       {0.925f, "Junk2_panelA"},   {0.95f, "Junk2_panelB"},
-    {0.975f, "Junk2_panelC"},    {1.0f, "Junk2_panelD"},
+    {0.025f, kRandomTypeNames[0]},  {0.05f, kRandomTypeNames[1]},   {0.075f, kRandomTypeNames[2]},
+    {0.1f, kRandomTypeNames[3]},    {0.125f, kRandomTypeNames[4]},  {0.15f, kRandomTypeNames[5]},
+    {0.175f, kRandomTypeNames[6]},  {0.275f, kRandomTypeNames[7]},  {0.375f, kRandomTypeNames[8]},
+    {0.475f, kRandomTypeNames[9]},  {0.5f, kRandomTypeNames[10]},   {0.55f, kRandomTypeNames[11]},
+    {0.625f, kRandomTypeNames[12]}, {0.725f, kRandomTypeNames[13]}, {0.825f, kRandomTypeNames[14]},
+    {0.9f, kRandomTypeNames[15]},   {0.925f, kRandomTypeNames[16]}, {0.95f, kRandomTypeNames[17]},
+    {0.975f, kRandomTypeNames[18]}, {1.0f, kRandomTypeNames[19]},
 }};
 
 bool isRandomKeyword(std::string_view typeAnswer) {

@@ -104,10 +104,10 @@ void appendLittleEndian(std::string& bytes, float value) {
 // A colour "#rrggbb" of the picture, which is sRGB, as the linear factors
 // glTF's base colour takes.
 std::array<double, 3> linearColour(std::string_view hex) {
-  const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  const std::array<std::uint8_t, 3> channels = colourChannels(hex);
   std::array<double, 3> linear{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const double srgb = (digit(hex[1 + 2 * i]) * 16 + digit(hex[2 + 2 * i])) / 255.0;
+  for (std::size_t i = 0; i < linear.size(); ++i) {
+    const double srgb = channels[i] / 255.0;
     linear[i] = srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
   }
   return linear;
@@ -155,8 +155,11 @@ class SceneBuilder {
   }
 
   void add(std::size_t lineNumber, const ListLine& line) {
-    const auto [entry, isNew] = typeIndexOf_.try_emplace(line.typeName, typeNames_.size());
-    if (isNew) typeNames_.push_back(line.typeName);
+    auto entry = typeIndexOf_.find(line.typeName);
+    if (entry == typeIndexOf_.end()) {
+      entry = typeIndexOf_.emplace(std::string(line.typeName), typeNames_.size()).first;
+      typeNames_.emplace_back(line.typeName);
+    }
     std::array<double, 5> values{};
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = line.numbers[i];
     for (std::size_t i = 0; i < bounds_.size(); ++i) {
@@ -252,11 +255,12 @@ class SceneBuilder {
       json_ += "}]}";
     }
     json_ += "],\n\"materials\":[";
+    const std::vector<std::string_view> colours = coloursForTypes(typeNames_);
     for (std::size_t i = 0; i < typeNames_.size(); ++i) {
       json_ += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
       appendJsonTypeName(json_, typeNames_[i]);
       json_ += ",\"pbrMetallicRoughness\":{\"baseColorFactor\":[";
-      for (const double factor : linearColour(typeColour(i))) {
+      for (const double factor : linearColour(colours[i])) {
         appendJsonSingle(json_, static_cast<float>(factor));
         json_ += ',';
       }
@@ -312,24 +316,36 @@ class SceneBuilder {
 
   SceneContainer container_;
   std::string json_;
-  // Keys view the content, which outlives the builder.
-  std::unordered_map<std::string_view, std::size_t> typeIndexOf_;
-  std::vector<std::string_view> typeNames_;  // in order of first appearance
+  // Heterogeneous lookup: a line's name is found without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> typeIndexOf_;
+  std::vector<std::string> typeNames_;  // in order of first appearance
   std::size_t nodeCount_ = 0;
   std::array<AxisBounds, 3> bounds_;
 };
 
 }  // namespace
 
-SceneWriting writeListScene(std::string_view content, std::string_view listName,
-                            SceneContainer container) {
-  SceneBuilder builder(container, content.size());
+SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
+                            std::string_view listName, SceneContainer container) {
+  SceneBuilder builder(container, sizeHint);
   SceneWriting writing;
-  writing.failure = forEachListLine(content, [&](std::size_t lineNumber, const ListLine& line) {
-    builder.add(lineNumber, line);
-  });
+  writing.failure =
+      lines([&](std::size_t lineNumber, const ListLine& line) { builder.add(lineNumber, line); });
   if (writing.failure) return writing;
   return std::move(builder).finish(listName);
+}
+
+SceneWriting writeListScene(std::string_view content, std::string_view listName,
+                            SceneContainer container) {
+  return writeListScene(
+      [content](const ListLineTaker& take) { return forEachListLine(content, take); },
+      content.size(), listName, container);
 }
 
 }  // namespace placegen::view

@@ -7,6 +7,8 @@
 // +X, one mesh and one material per type, coloured as in the picture.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,15 @@ struct SceneWriting {
   std::string tooLarge;                    // or why the container cannot hold the scene
 };
 
-// The scene of the list file's content; listName names the root node.
+// Hands every line of a list to take, in file order; the first bad line,
+// after which nothing more is handed.
+using ListLineSource = std::function<std::optional<ListReadFailure>(const ListLineTaker& take)>;
+
+// The scene of the lines of a list of about sizeHint bytes; listName names
+// the root node.
+SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
+                            std::string_view listName, SceneContainer container);
+// The same, of a list file's whole content.
 SceneWriting writeListScene(std::string_view content, std::string_view listName,
                             SceneContainer container);
 

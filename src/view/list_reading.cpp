@@ -1,7 +1,7 @@
 #include "view/list_reading.h"
 
 #include <charconv>
-#include <unordered_map>
+#include <cmath>
 
 #include "values/list_line.h"
 
@@ -16,6 +16,9 @@ constexpr std::array<std::string_view, 5> kNumberNames = {"X", "Y", "Z", "the fi
 constexpr std::string_view kLastField = kListLineTail.substr(1);
 // Longer texts are cut in messages, which stay one readable line.
 constexpr std::size_t kShownTextLimit = 40;
+// Every value a list line can hold is a single: from this magnitude on, a
+// decimal would round to a single's infinity, and is no list number.
+constexpr double kBeyondSingles = 0x1.ffffffp+127;
 
 bool isBlank(char byte) {
   return byte == ' ' || byte == '\t';
@@ -27,10 +30,9 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
-// A text from the file, quoted for a message: bytes that are not printable
-// ASCII are shown as \xNN, so a file cannot send control sequences to the
-// terminal that shows the message.
-std::string quoted(std::string_view text) {
+}  // namespace
+
+std::string quotedFileText(std::string_view text) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string shown = "\"";
   for (std::size_t i = 0; i < text.size() && i < kShownTextLimit; ++i) {
@@ -47,19 +49,25 @@ std::string quoted(std::string_view text) {
   return shown + "\"";
 }
 
+namespace {
+
+std::string quoted(std::string_view text) {
+  return quotedFileText(text);
+}
+
 // A numeric item: blanks around an optional "-", digits with a point and an
 // exponent where needed (" 103.4 ", "-.5 ", " 1.234568E+07 "). from_chars
 // reads that form, and also "inf" and "nan", which no list file holds.
-std::optional<float> readNumber(std::string_view field) {
+std::optional<double> readNumber(std::string_view field) {
   const std::string_view text = trimBlanks(field);
   const std::size_t digitsAt = !text.empty() && text.front() == '-' ? 1 : 0;
   if (text.size() <= digitsAt) return std::nullopt;
   const char first = text[digitsAt];
   if (first != '.' && (first < '0' || first > '9')) return std::nullopt;
-  float value = 0;
+  double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
+  if (error != std::errc() || stop != end || std::abs(value) >= kBeyondSingles) return std::nullopt;
   return value;
 }
 
@@ -84,7 +92,7 @@ ListLineReading readListLine(std::string_view line) {
   }
   ListLine content{rest, {}};
   for (std::size_t i = 0; i < content.numbers.size(); ++i) {
-    const std::optional<float> number = readNumber(fields[i]);
+    const std::optional<double> number = readNumber(fields[i]);
     if (!number) {
       return "expected a number for " + std::string(kNumberNames[i]) + ", found " +
              quoted(fields[i]);
@@ -98,44 +106,95 @@ ListLineReading readListLine(std::string_view line) {
   return content;
 }
 
-std::optional<ListReadFailure> forEachListLine(
-    std::string_view content,
-    const std::function<void(std::size_t lineNumber, const ListLine&)>& take) {
-  std::size_t lineNumber = 0;
-  std::size_t at = 0;
-  while (at < content.size()) {
-    ++lineNumber;
-    const std::size_t end = content.find_first_of("\r\n", at);
-    const std::size_t lineEnd = end == std::string_view::npos ? content.size() : end;
-    const ListLineReading line = readListLine(content.substr(at, lineEnd - at));
-    if (const auto* expected = std::get_if<std::string>(&line)) {
-      return ListReadFailure{lineNumber, *expected};
+std::optional<ListReadFailure> ListLineFeed::takeLine(std::string_view line) {
+  ++lineNumber_;
+  const ListLineReading reading = readListLine(line);
+  if (const auto* expected = std::get_if<std::string>(&reading)) {
+    return ListReadFailure{lineNumber_, *expected};
+  }
+  take_(lineNumber_, std::get<ListLine>(reading));
+  return std::nullopt;
+}
+
+std::optional<ListReadFailure> ListLineFeed::add(std::string_view piece) {
+  while (!piece.empty()) {
+    // CR LF is one line end, also across two pieces; a lone CR or LF is one too.
+    if (afterCarriageReturn_) {
+      afterCarriageReturn_ = false;
+      if (piece.front() == '\n') {
+        piece.remove_prefix(1);
+        continue;
+      }
     }
-    take(lineNumber, std::get<ListLine>(line));
-    // CR LF is one line end; a lone CR or LF is one too.
-    at = lineEnd;
-    if (at < content.size() && content[at] == '\r') ++at;
-    if (at < content.size() && content[at] == '\n') ++at;
+    const std::size_t end = piece.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      carried_ += piece;
+      if (carried_.size() > kLongestListLine) {
+        // What is wrong with the line's start, if anything is, says more.
+        const ListLineReading start = readListLine(carried_);
+        const auto* expected = std::get_if<std::string>(&start);
+        return ListReadFailure{
+            lineNumber_ + 1,
+            expected != nullptr && expected->starts_with("expected the line")
+                ? *expected
+                : "expected a line end within " + std::to_string(kLongestListLine) + " bytes"};
+      }
+      return std::nullopt;
+    }
+    std::optional<ListReadFailure> failure;
+    if (carried_.empty()) {
+      failure = takeLine(piece.substr(0, end));
+    } else {
+      carried_ += piece.substr(0, end);
+      failure = takeLine(carried_);
+      carried_.clear();
+    }
+    if (failure) return failure;
+    afterCarriageReturn_ = piece[end] == '\r';
+    piece.remove_prefix(end + 1);
   }
   return std::nullopt;
 }
 
+std::optional<ListReadFailure> ListLineFeed::finish() {
+  if (carried_.empty()) return std::nullopt;
+  const std::string last = std::move(carried_);
+  carried_.clear();
+  return takeLine(last);
+}
+
+std::optional<ListReadFailure> forEachListLine(std::string_view content,
+                                               const ListLineTaker& take) {
+  ListLineFeed feed(take);
+  std::optional<ListReadFailure> failure = feed.add(content);
+  return failure ? failure : feed.finish();
+}
+
+void DerelictListBuilder::add(const ListLine& line) {
+  if (list_.typeNames.empty() || list_.typeNames[lastType_] != line.typeName) {
+    auto entry = typeIndexOf_.find(line.typeName);
+    if (entry == typeIndexOf_.end()) {
+      entry = typeIndexOf_
+                  .emplace(std::string(line.typeName),
+                           static_cast<std::uint32_t>(list_.typeNames.size()))
+                  .first;
+      list_.typeNames.emplace_back(line.typeName);
+      list_.typeCounts.push_back(0);
+    }
+    lastType_ = entry->second;
+  }
+  ++list_.typeCounts[lastType_];
+  const auto& n = line.numbers;
+  list_.derelicts.push_back(
+      {n[0], n[1], n[2], static_cast<float>(n[3]), static_cast<float>(n[4]), lastType_});
+}
+
 ListReading readDerelictList(std::string_view content) {
   ListReading reading;
-  DerelictList& list = reading.list;
-  // Keys view the content, which outlives the reading, not the names stored.
-  std::unordered_map<std::string_view, std::uint32_t> typeIndexOf;
-  reading.failure = forEachListLine(content, [&](std::size_t, const ListLine& fields) {
-    const auto [entry, isNew] =
-        typeIndexOf.try_emplace(fields.typeName, static_cast<std::uint32_t>(list.typeNames.size()));
-    if (isNew) {
-      list.typeNames.emplace_back(fields.typeName);
-      list.typeCounts.push_back(0);
-    }
-    ++list.typeCounts[entry->second];
-    const auto& n = fields.numbers;
-    list.derelicts.push_back({n[0], n[1], n[2], n[3], n[4], entry->second});
-  });
+  DerelictListBuilder builder;
+  reading.failure =
+      forEachListLine(content, [&](std::size_t, const ListLine& line) { builder.add(line); });
+  reading.list = std::move(builder.list());
   return reading;
 }
 

@@ -51,9 +51,10 @@ std::string_view fileNameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-SceneWriting exportScene(std::string_view content, std::string_view listPath, OutputFormat format) {
+SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
+                         std::string_view listPath, OutputFormat format) {
   return writeListScene(
-      content, fileNameOf(listPath),
+      lines, sizeHint, fileNameOf(listPath),
       format == OutputFormat::Glb ? SceneContainer::Binary : SceneContainer::Json);
 }
 

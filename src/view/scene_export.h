@@ -3,6 +3,7 @@
 // the output file's extension, .svg by default.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -26,8 +27,9 @@ OutputFormat formatOfPath(std::string_view path);
 // node is named after the list file, not the folders it lies in.
 std::string_view fileNameOf(std::string_view path);
 
-// The scene of a list file's content as the whole file of format, .gltf or
-// .glb, its root node named after the file of listPath.
-SceneWriting exportScene(std::string_view content, std::string_view listPath, OutputFormat format);
+// The scene of a list's lines as the whole file of format, .gltf or .glb,
+// its root node named after the file of listPath.
+SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
+                         std::string_view listPath, OutputFormat format);
 
 }  // namespace placegen::view

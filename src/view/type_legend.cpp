@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "view/view_style.h"
+
 namespace placegen::view {
 
 std::vector<std::size_t> typesByCount(const DerelictList& list) {
@@ -14,8 +16,11 @@ std::vector<std::size_t> typesByCount(const DerelictList& list) {
   return order;
 }
 
-std::vector<LegendRow> legendRows(const DerelictList& list) {
-  const std::vector<std::size_t> order = typesByCount(list);
+std::vector<LegendRow> legendRows(const DerelictList& list,
+                                  std::span<const std::string_view> colours) {
+  std::vector<std::size_t> order = typesByCount(list);
+  std::stable_partition(order.begin(), order.end(),
+                        [&](std::size_t type) { return colours[type] != kNeutralColour; });
   const bool summed = order.size() > kMostLegendRows;
   const std::size_t typeRows = summed ? kMostLegendRows - 1 : order.size();
   std::vector<LegendRow> rows;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,10 @@ struct LegendRow {
 std::vector<std::size_t> typesByCount(const DerelictList& list);
 
 // At most kMostLegendRows rows, by count from the largest, ties in order of
-// first appearance.
-std::vector<LegendRow> legendRows(const DerelictList& list);
+// first appearance; the names that share kNeutralColour (given the colour of
+// each type) after those with colours of their own, so that the rows summed
+// up are grey ones.
+std::vector<LegendRow> legendRows(const DerelictList& list,
+                                  std::span<const std::string_view> colours);
 
 }  // namespace placegen::view

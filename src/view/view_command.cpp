@@ -1,7 +1,10 @@
 #include "view/view_command.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -21,10 +24,16 @@ constexpr std::string_view kUsage =
     "  -o OUT         the output file; - writes it to standard output; its\n"
     "                 extension (.svg, .gltf, .glb) chooses the format\n"
     "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
-    "  --help         show this text\n";
+    "  --help         show this text\n"
+    "  --version      show the version\n";
+constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
 
 void report(const std::string& message) {
   std::fprintf(stderr, "placegen-view: %s\n", message.c_str());
+}
+
+std::string shownFile(const std::string& path) {
+  return shownFileName(path);
 }
 
 // A picture written over its own list would lose the list.
@@ -47,6 +56,8 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
     const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
     if (option && (argument == "--help" || argument == "-h")) {
       command.help = true;
+    } else if (option && argument == "--version") {
+      command.version = true;
     } else if (option && argument == "--") {
       optionsEnded = true;
     } else if (option && argument == "-o") {
@@ -54,6 +65,8 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
         reading.error = "-o is given twice";
       } else if (i + 1 == arguments.size()) {
         reading.error = "-o needs the picture's file name";
+      } else if (arguments[i + 1].empty()) {
+        reading.error = "-o needs the picture's file name, not an empty one";
       } else {
         command.picturePath = arguments[++i];
         pictureGiven = true;
@@ -67,12 +80,14 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
         command.format = *format;
         formatGiven = true;
       } else {
-        reading.error = "unknown format " + std::string(arguments[i]) + " (svg, gltf or glb)";
+        reading.error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
       }
     } else if (option) {
-      reading.error = "unknown option " + std::string(argument);
+      reading.error = "unknown option " + shownFileName(argument);
     } else if (listGiven) {
-      reading.error = "only one list file can be drawn, not also " + std::string(argument);
+      reading.error = "only one list file can be drawn, not also " + shownFileName(argument);
+    } else if (argument.empty()) {
+      reading.error = "the list file's name is empty";
     } else {
       command.listPath = argument;
       listGiven = true;
@@ -88,10 +103,110 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   return reading;
 }
 
+std::string shownFileName(std::string_view name) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    // A well-formed sequence of two to four bytes stays as it is.
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+    bool sequence = byte < 0xF5 && length > 1 && i + length <= name.size();
+    for (std::size_t k = 1; sequence && k < length; ++k) {
+      sequence = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
+    }
+    if (sequence) {
+      shown += name.substr(i, length);
+      i += length - 1;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += static_cast<char>(byte);
+    } else {
+      shown += "\\x";
+      shown += kHexDigits[byte >> 4];
+      shown += kHexDigits[byte & 0x0F];
+    }
+  }
+  return shown;
+}
+
+namespace {
+
+// Reads the open list file in blocks and hands each line to take. Returns
+// the message that says why the lines could not all be read, or an empty
+// text.
+std::string feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
+  std::size_t lines = 0;
+  ListLineFeed feed([&](std::size_t lineNumber, const ListLine& line) {
+    take(lineNumber, line);
+    lines = lineNumber;
+  });
+  std::optional<ListReadFailure> bad;
+  std::string failure;
+  try {
+    failure = readFileInBlocks(file, [&](std::string_view block) {
+      bad = feed.add(block);
+      return !bad;
+    });
+    if (failure.empty() && !bad) bad = feed.finish();
+  } catch (const std::bad_alloc&) {
+    failure = "not enough memory for its " + std::to_string(lines) + " lines and more";
+  }
+  if (!failure.empty()) return "cannot read " + shownFile(path) + ": " + failure;
+  if (bad) return shownFile(path) + ":" + std::to_string(bad->lineNumber) + ": " + bad->expected;
+  return "";
+}
+
+// The picture of the list, or the message that says why there is none.
+std::optional<std::string> drawList(std::FILE* file, const std::string& path,
+                                    std::string& message) {
+  DerelictListBuilder builder;
+  message =
+      feedList(file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); });
+  if (!message.empty()) return std::nullopt;
+  try {
+    return drawListPicture(builder.list(), path);
+  } catch (const std::bad_alloc&) {
+    message = "cannot draw " + shownFile(path) + ": not enough memory";
+    return std::nullopt;
+  }
+}
+
+// The scene of the list as the whole file of format, or the message that
+// says why there is none.
+std::optional<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
+                                      std::string_view outputName, std::string& message) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
+  const auto lines = [&](const ListLineTaker& take) -> std::optional<ListReadFailure> {
+    message = feedList(file, path, take);
+    // A list that could not all be read ends the scene; the message says why.
+    if (!message.empty()) return ListReadFailure{};
+    return std::nullopt;
+  };
+  try {
+    SceneWriting writing = exportScene(lines, sizeHint, path, format);
+    if (!message.empty()) return std::nullopt;
+    if (!writing.tooLarge.empty()) {
+      message = "cannot write " + std::string(outputName) + ": " + writing.tooLarge;
+      return std::nullopt;
+    }
+    return std::move(writing.bytes);
+  } catch (const std::bad_alloc&) {
+    message = "cannot make the scene of " + shownFile(path) + ": not enough memory";
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 int runView(std::span<const std::string_view> arguments) {
   const CommandReading reading = readViewCommand(arguments);
   if (reading.error.empty() && reading.command.help) {
     std::fputs(kUsage.data(), stdout);
+    return kStatusDone;
+  }
+  if (reading.error.empty() && reading.command.version) {
+    std::fputs(kVersion.data(), stdout);
     return kStatusDone;
   }
   const ViewCommand& command = reading.command;
@@ -99,41 +214,45 @@ int runView(std::span<const std::string_view> arguments) {
   std::string error = reading.error;
   if (error.empty() && command.picturePath != "-" &&
       sameFile(command.listPath, command.picturePath)) {
-    error = (scene ? "the scene " : "the picture ") + command.picturePath +
-            " would replace the list file " + command.listPath;
+    error = (scene ? "the scene " : "the picture ") + shownFile(command.picturePath) +
+            " would replace the list file " + shownFile(command.listPath);
   }
   if (!error.empty()) {
     report(error);
     std::fputs(kUsage.data(), stderr);
     return kStatusUsage;
   }
-  std::string failure;
-  const std::optional<std::string> content = readWholeFile(command.listPath, failure);
-  if (!content) {
-    report("cannot read " + command.listPath + ": " + failure);
+  const bool toOutput = command.picturePath == kStandardOutputPath;
+  const std::string pictureName = toOutput ? "standard output" : shownFile(command.picturePath);
+  // The list is opened first, so that a missing one is reported as such;
+  // then the picture's file, before the list is read and drawn, so that an
+  // output that cannot be written is found at once.
+  std::FILE* listFile = std::fopen(command.listPath.c_str(), "rb");
+  if (listFile == nullptr) {
+    report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
     return kStatusFailed;
   }
-  std::string output;
-  std::optional<ListReadFailure> listFailure;
-  if (scene) {
-    SceneWriting writing = exportScene(*content, command.listPath, command.format);
-    listFailure = writing.failure;
-    output = std::move(writing.bytes);
-    failure = writing.tooLarge;
-  } else {
-    const ListReading list = readDerelictList(*content);
-    listFailure = list.failure;
-    if (!listFailure) output = drawListPicture(list.list, command.listPath);
-  }
-  if (listFailure) {
-    report(command.listPath + ":" + std::to_string(listFailure->lineNumber) + ": " +
-           listFailure->expected);
-    return kStatusFailed;
-  }
-  if (failure.empty()) failure = writeWholeFile(command.picturePath, output);
+  PictureOutput output;
+  std::string failure = output.open(command.picturePath);
   if (!failure.empty()) {
-    const bool toOutput = command.picturePath == kStandardOutputPath;
-    report("cannot write " + (toOutput ? "standard output" : command.picturePath) + ": " + failure);
+    std::fclose(listFile);
+    report("cannot write " + pictureName + ": " + failure);
+    return kStatusFailed;
+  }
+  std::string message;
+  const std::optional<std::string> bytes =
+      command.format == OutputFormat::Svg
+          ? drawList(listFile, command.listPath, message)
+          : writeScene(listFile, command.listPath, command.format, pictureName, message);
+  std::fclose(listFile);
+  if (!bytes) {
+    report(message);
+    return kStatusFailed;
+  }
+  failure = output.write(*bytes);
+  if (failure.empty()) failure = output.commit();
+  if (!failure.empty()) {
+    report("cannot write " + pictureName + ": " + failure);
     return kStatusFailed;
   }
   return kStatusDone;

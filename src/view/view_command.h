@@ -21,6 +21,7 @@ struct ViewCommand {
   std::string picturePath = "derelout.svg";  // "-" for standard output
   OutputFormat format = OutputFormat::Svg;   // named, or the picture path's
   bool help = false;
+  bool version = false;
 };
 
 struct CommandReading {
@@ -30,6 +31,11 @@ struct CommandReading {
 
 // The arguments after the program's name.
 CommandReading readViewCommand(std::span<const std::string_view> arguments);
+
+// A file name as messages show it: control characters and bytes that are
+// not UTF-8 as \xNN, so that a name cannot send control sequences to the
+// terminal that shows the message.
+std::string shownFileName(std::string_view name);
 
 // Runs the command; messages go to standard error. Returns the exit status.
 int runView(std::span<const std::string_view> arguments);

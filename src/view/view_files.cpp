@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -10,13 +10,15 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace placegen::view {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::size_t kReadBlock = 1 << 20;
 // As many links as POSIX systems follow in a path before they give up.
 constexpr int kMostLinkHops = 40;
 
@@ -32,13 +34,55 @@ std::string temporaryPathFor(const std::string& path) {
   return path + "." + suffix.data() + ".tmp";
 }
 
-// Writes and closes file; the reason of a failure, or an empty text.
-std::string writeAndClose(std::FILE* file, std::string_view text) {
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-  std::string failure = written ? "" : systemReason();
-  if (std::fclose(file) != 0 && failure.empty()) failure = systemReason();
-  return failure;
+// The temporary file a signal must remove, in storage of its own: the
+// handler only reads it and calls unlink, which is safe in a handler.
+constexpr std::size_t kLongestTemporaryPath = 4096;
+std::array<char, kLongestTemporaryPath> temporaryToRemove{};
+volatile std::sig_atomic_t temporaryExists = 0;
+
+#ifdef _WIN32
+constexpr std::array<int, 2> kEndingSignals = {SIGINT, SIGTERM};
+#else
+constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+#endif
+
+extern "C" void removeTemporaryAndEnd(int signalNumber) {
+  if (temporaryExists != 0) {
+#ifdef _WIN32
+    _unlink(temporaryToRemove.data());
+#else
+    unlink(temporaryToRemove.data());
+#endif
+  }
+  // The signal's own action ends the process, with its status.
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+}
+
+// Once per run; a signal ignored at start (nohup) stays ignored.
+void watchEndingSignals() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  for (const int signalNumber : kEndingSignals) {
+    if (std::signal(signalNumber, removeTemporaryAndEnd) == SIG_IGN) {
+      std::signal(signalNumber, SIG_IGN);
+    }
+  }
+}
+
+// Where a path leads through its symbolic links, or the reason it leads
+// nowhere (a loop).
+std::string followLinks(std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (int hop = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hop) {
+    if (hop == kMostLinkHops) return std::strerror(ELOOP);
+    const fs::path named = fs::read_symlink(target, error);
+    if (error) return error.message();
+    target = named.is_relative() ? target.parent_path() / named : named;
+  }
+  return "";
 }
 
 // Windows' C library turns each LF written to a text stream into CR LF, and
@@ -58,50 +102,115 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& f
     return std::nullopt;
   }
   std::string content;
-  std::string chunk(kReadChunk, '\0');
-  std::size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) content.append(chunk, 0, got);
-  const bool failed = std::ferror(file) != 0;
-  if (failed) failure = systemReason();
+  failure = readFileInBlocks(file, [&content](std::string_view block) {
+    content += block;
+    return true;
+  });
   std::fclose(file);
-  if (failed) return std::nullopt;
+  if (!failure.empty()) return std::nullopt;
   return content;
 }
 
-std::string writeWholeFile(const std::string& path, std::string_view text) {
+std::string readFileInBlocks(std::FILE* file,
+                             const std::function<bool(std::string_view block)>& take) {
+  std::string block(kReadBlock, '\0');
+  std::size_t got = 0;
+  bool going = true;
+  while (going && (got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+    going = take(std::string_view(block.data(), got));
+  }
+  return going && std::ferror(file) != 0 ? systemReason() : "";
+}
+
+PictureOutput::~PictureOutput() {
+  abandon();
+}
+
+std::string PictureOutput::open(const std::string& path) {
+  namespace fs = std::filesystem;
+  path_ = path;
   if (path == kStandardOutputPath) {
     useBinaryStandardOutput();
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-    return written ? "" : systemReason();
+    toStandardOutput_ = true;
+    return "";
   }
-  namespace fs = std::filesystem;
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  fs::path target = path;
+  if (std::string loop = followLinks(target); !loop.empty()) return loop;
+  const fs::file_status status = fs::status(target, error);
   // A device, a pipe or a folder takes the bytes where it is, or refuses
   // them: a rename would put a plain file in its place.
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    return file == nullptr ? systemReason() : writeAndClose(file, text);
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ == nullptr ? systemReason() : "";
   }
-  // Through a symbolic link the file it names is replaced, also one still to
-  // be made; the link stays.
-  fs::path target = path;
-  for (int hop = 0; hop < kMostLinkHops && fs::is_symlink(fs::symlink_status(target, error));
-       ++hop) {
-    const fs::path named = fs::read_symlink(target, error);
-    if (error) break;
-    target = named.is_relative() ? target.parent_path() / named : named;
+  path_ = target.string();
+  const std::string temporary = temporaryPathFor(path_);
+  if (temporary.size() >= kLongestTemporaryPath) return std::strerror(ENAMETOOLONG);
+  watchEndingSignals();
+  std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
+  temporaryExists = 1;
+  file_ = std::fopen(temporary.c_str(), "wb");
+  if (file_ == nullptr) {
+    temporaryExists = 0;
+    return systemReason();
   }
-  const std::string temporary = temporaryPathFor(target.string());
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return systemReason();
-  std::string failure = writeAndClose(file, text);
-  if (failure.empty()) {
-    fs::rename(temporary, target, error);
-    if (error) failure = error.message();
+  temporary_ = temporary;
+  // A picture replaced keeps the permissions it had.
+  if (fs::is_regular_file(status)) fs::permissions(temporary_, status.permissions(), error);
+  return "";
+}
+
+std::string PictureOutput::write(std::string_view bytes) {
+  std::FILE* file = toStandardOutput_ ? stdout : file_;
+  if (failure_.empty() && file != nullptr &&
+      std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    failure_ = systemReason();
   }
-  if (!failure.empty()) std::remove(temporary.c_str());
+  return failure_;
+}
+
+std::string PictureOutput::commit() {
+  if (toStandardOutput_) {
+    if (failure_.empty() && std::fflush(stdout) != 0) failure_ = systemReason();
+    return failure_;
+  }
+  if (file_ != nullptr) {
+    if (failure_.empty() && std::fflush(file_) != 0) failure_ = systemReason();
+    if (std::fclose(file_) != 0 && failure_.empty()) failure_ = systemReason();
+    file_ = nullptr;
+  }
+  if (failure_.empty() && !temporary_.empty()) {
+    std::error_code error;
+    std::filesystem::rename(temporary_, path_, error);
+    if (error) failure_ = error.message();
+  }
+  if (!failure_.empty()) {
+    abandon();
+  } else {
+    temporary_.clear();
+    temporaryExists = 0;
+  }
+  return failure_;
+}
+
+void PictureOutput::abandon() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+    temporaryExists = 0;
+  }
+}
+
+std::string writeWholeFile(const std::string& path, std::string_view text) {
+  PictureOutput output;
+  std::string failure = output.open(path);
+  if (failure.empty()) failure = output.write(text);
+  if (failure.empty()) failure = output.commit();
   return failure;
 }
 

@@ -1,7 +1,10 @@
 // The files placegen-view reads and writes, through the standard library
-// alone.
+// (and, to remove a temporary file when a signal ends the run, the system's
+// unlink).
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +17,49 @@ inline constexpr std::string_view kStandardOutputPath = "-";
 // The whole content of a file, or nothing, with the reason in failure.
 std::optional<std::string> readWholeFile(const std::string& path, std::string& failure);
 
-// Writes text as the whole content of path: into a temporary file beside it,
-// renamed over path once complete, so that path never holds a part of it.
-// A path that names a device, a pipe or a folder is written directly, and
-// the path "-" is standard output. Returns the reason of a failure, or an
-// empty text; a failure leaves no temporary file behind.
+// Reads an open file to its end in blocks, handing each to take, which
+// returns false to stop early. Returns the reason of a failure to read it,
+// or an empty text. A file of any size is read with one block in memory.
+std::string readFileInBlocks(std::FILE* file,
+                             const std::function<bool(std::string_view block)>& take);
+
+// A picture on its way into its file: written into a temporary file beside
+// the path, renamed over it once complete, so that the path never holds a
+// part of one. A path that names a device, a pipe or a folder is written
+// directly, and the path "-" is standard output. Replacing a file keeps its
+// permissions; through a symbolic link the file it names is replaced (also
+// one still to be made) and the link stays.
+//
+// While a temporary file exists, SIGINT, SIGTERM and SIGHUP remove it before
+// they end the process as they would have (one that was ignored at start
+// stays ignored).
+class PictureOutput {
+ public:
+  PictureOutput() = default;
+  PictureOutput(const PictureOutput&) = delete;
+  PictureOutput& operator=(const PictureOutput&) = delete;
+  ~PictureOutput();  // abandons a picture not committed
+
+  // Opens the file (or the temporary file); the reason of a failure, or an
+  // empty text.
+  std::string open(const std::string& path);
+  std::string write(std::string_view bytes);
+  // Completes the file and renames it into place.
+  std::string commit();
+  // Closes and removes the temporary file; the path stays as it was.
+  void abandon();
+
+ private:
+  std::string path_;       // where the picture goes
+  std::string temporary_;  // empty when written directly
+  std::FILE* file_ = nullptr;
+  bool toStandardOutput_ = false;
+  std::string failure_;  // the first failure of a write
+};
+
+// Writes text as the whole content of path, as PictureOutput does. Returns
+// the reason of a failure, or an empty text; a failure leaves no temporary
+// file behind.
 std::string writeWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace placegen::view

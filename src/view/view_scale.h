@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "view/derelict_list.h"
 
@@ -60,21 +62,40 @@ inline double tickValue(const AxisTicks& ticks, std::size_t i) {
 
 AxisTicks ticksWithin(AxisRange range, double step);
 
-// A tick's label: plain decimals that tell steps apart ("-70", "12.5",
-// "0.25"), or exponent form as the list file writes it ("1.00002E+07") on a
-// range that reaches 10^7 in magnitude.
-std::string tickLabel(double value, double step, AxisRange range);
+// Where an axis's labels would need more than this many significant
+// digits (a far field: 999999950 to 1000000050), the axis is labelled once
+// with an offset and its ticks relative to it.
+inline constexpr int kMostLabelDigits = 5;
 
-// The step all views share: the smallest round step whose ticks lie at least
-// minimumSpacing pixels apart and whose labels, at pixelsPerChar each, keep
-// labelGap pixels between them along every range given.
-struct TickSpacing {
-  double minimumSpacing = 0;
-  double pixelsPerChar = 0;
-  double labelGap = 0;
+// The offset of an axis's labels for this step: 0 for a range whose labels
+// need at most kMostLabelDigits digits, else a round number near the
+// range's middle that is a whole multiple of the step.
+double labelOffset(AxisRange range, double step);
+
+// A tick's label, for a value relative to its axis's offset: plain decimals
+// with no more digits than the step needs ("-70", "12.5", "0.25", "1"), or
+// exponent form as the list file writes it ("1.5E+08") where the labels of
+// the axis reach largest >= 10^7 in magnitude, or the step is finer than a
+// millionth.
+std::string tickLabel(double value, double step, double largest);
+
+// An offset as the axis name shows it: the shortest text that reads back as
+// it, in exponent form from 10^7 on ("1E+09", "-3E+08", "1234600").
+std::string offsetText(double offset);
+
+// The labels of an axis: its ticks, their offset and their texts.
+struct AxisLabels {
+  AxisTicks ticks;
+  double offset = 0;
+  std::vector<std::string> texts;
 };
 
-double sharedTickStep(std::span<const AxisRange> ranges, double pixelsPerUnit,
-                      const TickSpacing& spacing);
+AxisLabels labelsFor(AxisRange range, double step);
+
+// The smallest round step whose ticks lie at least minimumSpacing pixels
+// apart and leave, between neighbours, the room their labels take along the
+// axis (room gives it for a label's text: its width, or its height).
+double axisTickStep(AxisRange range, double pixelsPerUnit, double minimumSpacing,
+                    const std::function<double(const std::string&)>& room);
 
 }  // namespace placegen::view

@@ -4,16 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "values/derelict_type_names.h"
+
 namespace placegen::view {
 
 namespace {
-
-// Twenty colours that stay apart from each other and from the grey, on
-// white, also when faint: enough for the twenty names that RANDOM draws.
-constexpr std::array<std::string_view, 20> kPalette = {
-    "#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2",
-    "#17becf", "#bcbd22", "#393b79", "#e7ba52", "#637939", "#ad494a", "#6baed6",
-    "#fd8d3c", "#74c476", "#9e9ac8", "#843c39", "#ce6dbd", "#005a5a"};
 
 // Up to kFullSizeCount dots are drawn at full size and opacity; above it,
 // radius and opacity shrink with powers of the count, down to a floor that
@@ -28,10 +23,50 @@ constexpr double kOpacityPower = 0.25;
 // Beyond this many dots, the angle strokes would hide the dots themselves.
 constexpr std::size_t kMostDotsWithHeadings = 2000;
 
+template <typename Name>
+std::vector<std::string_view> coloursInOrder(std::span<const Name> typeNames) {
+  std::vector<std::string_view> colours(typeNames.size(), kNeutralColour);
+  std::size_t next = 0;
+  // First the typed names, then the table's, each in order of appearance.
+  for (const bool typedNames : {true, false}) {
+    for (std::size_t i = 0; i < typeNames.size() && next < kTypePalette.size(); ++i) {
+      if (isRandomTypeName(typeNames[i]) != typedNames) colours[i] = kTypePalette[next++];
+    }
+  }
+  return colours;
+}
+
+int hexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return 0;
+}
+
 }  // namespace
 
-std::string_view typeColour(std::size_t typeIndex) {
-  return typeIndex < kPalette.size() ? kPalette[typeIndex] : kNeutralColour;
+// Ten colours of the usual chart palette, then ten chosen to stay farthest
+// from all before them (the smallest difference between two is 27.7).
+const std::array<std::string_view, 20> kTypePalette = {
+    "#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2",
+    "#17becf", "#bcbd22", "#0000ff", "#ff22ff", "#224411", "#4411aa", "#ffbb88",
+    "#00ddaa", "#ff0077", "#886600", "#00dd00", "#770055", "#99bb77"};
+
+std::vector<std::string_view> coloursForTypes(std::span<const std::string> typeNames) {
+  return coloursInOrder(typeNames);
+}
+
+std::vector<std::string_view> coloursForTypes(std::span<const std::string_view> typeNames) {
+  return coloursInOrder(typeNames);
+}
+
+std::array<std::uint8_t, 3> colourChannels(std::string_view colour) {
+  std::array<std::uint8_t, 3> channels{};
+  for (std::size_t i = 0; i < channels.size() && 2 + 2 * i < colour.size(); ++i) {
+    channels[i] =
+        static_cast<std::uint8_t>(hexDigit(colour[1 + 2 * i]) * 16 + hexDigit(colour[2 + 2 * i]));
+  }
+  return channels;
 }
 
 DotStyle dotStyleFor(std::size_t derelictCount) {

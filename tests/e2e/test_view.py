@@ -3,7 +3,9 @@ parser, the picture rendered by a real SVG renderer (rsvg-convert) and its
 pixels read, and the errors, with their status and no file left behind."""
 
 import collections
+import math
 import os
+import re
 import shutil
 import stat
 import struct
@@ -25,6 +27,7 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
 USAGE_START = b"usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
+GOOD_LINE = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
 
 
 def view_binary():
@@ -219,8 +222,12 @@ class ViewTest(harness.PipeCase):
         self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
         self.assertEqual(len(counts), 23)
         self.assertTrue({name for _, name in ODD_NAMES} <= set(counts))
-        # 20 palette colours for the first names, grey for the rest.
-        colours = [picture.legend[name][1] for name in dict.fromkeys(name for name, _ in entries)]
+        # The typed names take the first palette colours, RANDOM's names the
+        # rest, in order of appearance; the three beyond twenty are grey.
+        names = list(dict.fromkeys(name for name, _ in entries))
+        typed = [name for _, name in ODD_NAMES]
+        colours = [picture.legend[name][1] for name in typed + [n for n in names if n not in typed]]
+        self.assertEqual(colours[:3], ["#1f77b4", "#ff7f0e", "#2ca02c"])
         self.assertEqual(len(set(colours[:20])), 20)
         self.assertEqual(set(colours[20:]), {"#8f8f8f"})
         self.assert_dots_follow_the_list(picture, entries)
@@ -366,6 +373,112 @@ class ViewTest(harness.PipeCase):
                                    (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
             result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
             self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
+
+    def test_strokes_show_the_direction_in_each_view(self):
+        """d = (cos p cos h, sin p, cos p sin h): at 90, 0 along +Z, at 0, 90
+        along +Y, at 30, 60 toward all three; each view draws d's part in
+        its axes, 7 pixels for a whole one, Z down the top view, Y up."""
+        self.folder.write(b"Derelict      a, 0 , 0 , 0 , 90 , 0 ,0\r\n"
+                          b"Derelict      b, 10 , 10 , 10 , 0 , 90 ,0\r\n"
+                          b"Derelict      c, 20 , 20 , 20 , 30 , 60 ,0\r\n")
+        self.view_ok()
+        picture = Picture(self.folder.read("derelout.svg"))
+        c30, s30, c60, s60 = (math.cos(math.radians(a)) if f == "c" else math.sin(math.radians(a))
+                              for f, a in (("c", 30), ("s", 30), ("c", 60), ("s", 60)))
+        expected = {"top": {"a": (0, 7), "b": None, "c": (7 * c60 * c30, 7 * c60 * s30)},
+                    "front": {"a": None, "b": (0, -7), "c": (7 * c60 * c30, -7 * s60)},
+                    "side": {"a": (7, 0), "b": (0, -7), "c": (7 * c60 * s30, -7 * s60)}}
+        for view, strokes in expected.items():
+            paths = [p.get("d") for p in picture.views[view].iter(SVG + "path")
+                     if p.get("class") == "headings"]
+            # One path per type, in the order a, b, c (equal counts).
+            self.assertEqual(len(paths), 3)
+            for name, path in zip("abc", paths):
+                moves = re.findall(r"l(-?[0-9.]+) (-?[0-9.]+)", path)
+                if strokes[name] is None:
+                    self.assertEqual(moves, [], (view, name))
+                    continue
+                self.assertEqual(len(moves), 1, (view, name))
+                dx, dy = (float(v) for v in moves[0])
+                self.assertAlmostEqual(dx, strokes[name][0], delta=0.06, msg=(view, name))
+                self.assertAlmostEqual(dy, strokes[name][1], delta=0.06, msg=(view, name))
+        notes = " ".join(t.text for t in picture.root.iter(SVG + "text") if t.get("class") == "note")
+        self.assertIn("the first angle turns +X toward +Z about the Y axis (a heading), the second "
+                      "then tilts it toward +Y (a pitch)", notes)
+
+    def test_version(self):
+        self.assertEqual(self.view_ok("--version").stdout, b"placegen-view 1.0\n")
+
+    def test_more_refusals(self):
+        self.folder.write(GOOD_LINE)
+        files = ["derelout.txt"]
+        self.assert_fails(["-o", ""], 2, b"placegen-view: -o needs the picture's file name, "
+                                         b"not an empty one", files)
+        self.assert_fails([""], 2, b"placegen-view: the list file's name is empty", files)
+        # A file name is shown as safely as a line's content.
+        self.assert_fails(["a\x1b[2Jb.txt"], 1, b"placegen-view: cannot read a\\x1B[2Jb.txt: "
+                                                b"No such file or directory", files)
+        # A symbolic link that loops is refused, and stays a link.
+        os.symlink("loop-b.svg", self.folder.file("loop-a.svg"))
+        os.symlink("loop-a.svg", self.folder.file("loop-b.svg"))
+        self.assert_fails(["-o", "loop-a.svg"], 1, b"placegen-view: cannot write loop-a.svg: "
+                                                   b"Too many levels of symbolic links",
+                          files + ["loop-a.svg", "loop-b.svg"])
+        self.assertTrue(os.path.islink(self.folder.file("loop-a.svg")))
+        # An endless input is refused by its first line, without waiting.
+        self.assert_fails(["/dev/zero"], 1, b"placegen-view: /dev/zero:1: expected the line to "
+                          b"begin with \"Derelict\" and six blanks, found \"" + b"\\x00" * 40 +
+                          b"...\"", files + ["loop-a.svg", "loop-b.svg"])
+
+    def test_picture_replaced_keeps_its_mode(self):
+        self.folder.write(GOOD_LINE)
+        self.folder.write(b"older", "derelout.svg")
+        os.chmod(self.folder.file("derelout.svg"), 0o600)
+        self.view_ok()
+        self.assertEqual(stat.S_IMODE(os.stat(self.folder.file("derelout.svg")).st_mode), 0o600)
+        self.assertEqual(len(Picture(self.folder.read("derelout.svg")).circles("top")), 1)
+
+    def test_a_list_beyond_the_memory_is_a_clean_failure(self):
+        """Under a limit of 200 MB of address space, a list of 6 million
+        lines (40 bytes each to hold) cannot be held: one line, status 1."""
+        if b"AddressSanitizer" in open(view_binary(), "rb").read() or \
+                b"libasan.so" in open(view_binary(), "rb").read():
+            self.skipTest("AddressSanitizer build: its shadow memory needs more address space")
+        import resource
+        with open(self.folder.file(), "wb") as f:
+            f.write(GOOD_LINE * 6000000)
+        limit = 200 << 20
+        result = subprocess.run([view_binary()], cwd=self.folder.path, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=120,
+                                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertRegex(result.stderr, rb"^placegen-view: cannot read derelout.txt: not enough memory "
+                                        rb"for its \d+ lines and more\n$")
+        self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt"])
+
+    def test_signals_remove_the_temporary_file(self):
+        """While the picture's temporary file exists (from before the list is
+        read), SIGINT, SIGTERM and SIGHUP remove it and end the run by that
+        signal. The list comes through a named pipe, so the run waits."""
+        import signal
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(number):
+                pipe = self.folder.file("list.fifo")
+                os.mkfifo(pipe)
+                process = subprocess.Popen([view_binary(), "list.fifo", "-o", "pic.svg"],
+                                           cwd=self.folder.path, stderr=subprocess.PIPE)
+                with open(pipe, "wb") as writer:
+                    writer.write(GOOD_LINE * 1000)
+                    writer.flush()
+                    deadline = time.monotonic() + 30
+                    while not any(n.endswith(".tmp") for n in os.listdir(self.folder.path)):
+                        self.assertLess(time.monotonic(), deadline)
+                        time.sleep(0.01)
+                    process.send_signal(number)
+                    self.assertEqual(process.wait(timeout=30), -number)
+                process.stderr.close()
+                self.assertEqual(sorted(os.listdir(self.folder.path)), ["list.fifo"])
+                os.remove(pipe)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "view/list_reading.h"
 
@@ -12,20 +13,24 @@ namespace {
 struct GoodLine {
   std::string_view line;
   std::string_view typeName;
-  std::array<float, 5> numbers;
+  std::array<double, 5> numbers;
 };
 
 TEST(ViewListLine, ReadsNamesAndEveryNumberForm) {
   const GoodLine cases[] = {
       {"Derelict      Junk0_fin2, 103.4 ,-2.5 ,-61.9 , 47.3 ,-120.8 ,0",
        "Junk0_fin2",
-       {103.4f, -2.5f, -61.9f, 47.3f, -120.8f}},
+       {103.4, -2.5, -61.9, 47.3, -120.8}},
       {"Derelict      x, 1.234568E+07 ,-1.234568E+07 , 1E+07 ,-180 , 180 ,0",
        "x",
-       {1.234568e7f, -1.234568e7f, 1e7f, -180, 180}},
+       {1.234568e7, -1.234568e7, 1e7, -180, 180}},
+      // Read as doubles: a single would put 1000000050 at 1000000064.
+      {"Derelict      x, 1.000000E+09 , 1.0000001E+09 ,-9.999999E+08 , 0 , 0 ,0",
+       "x",
+       {1e9, 1.0000001e9, -9.999999e8, 0, 0}},
       {"Derelict      x, .0000001 ,-.5 , 0 , .1 , 3.402823E+38 ,0",
        "x",
-       {1e-7f, -0.5f, 0, 0.1f, 3.402823e38f}},
+       {1e-7, -0.5, 0, 0.1, 3.402823e38}},
       // The name is everything up to the sixth comma from the end.
       {"Derelict      , 1 , 2 , 3 , 4 , 5 ,0", "", {1, 2, 3, 4, 5}},
       {"Derelict      a, b,c , 1 , 2 , 3 , 4 , 5 ,0", "a, b,c ", {1, 2, 3, 4, 5}},
@@ -74,6 +79,9 @@ TEST(ViewListLine, NamesWhatABadLineLacks) {
       {"Derelict      x, 1.2.3 , 2 , 3 , 4 , 5 ,0", "expected a number for X, found \" 1.2.3 \""},
       {"Derelict      x, - 1 , 2 , 3 , 4 , 5 ,0", "expected a number for X, found \" - 1 \""},
       {"Derelict      x, 1E39 , 2 , 3 , 4 , 5 ,0", "expected a number for X, found \" 1E39 \""},
+      // Beyond the largest single by more than half its last step.
+      {"Derelict      x, 3.4028236E+38 , 2 , 3 , 4 , 5 ,0",
+       "expected a number for X, found \" 3.4028236E+38 \""},
       {"Derelict      x, 1 , 2 , 3 , 4 , 5 ,1", "expected 0 as the last field, found \"1\""},
       // Bytes that are not printable ASCII are shown by their value.
       {"Derelict      x, \x1b[2J , 2 , 3 , 4 , 5 ,0",
@@ -109,8 +117,8 @@ TEST(ViewList, AnyLineEndAndTypesInOrderOfFirstAppearance) {
   ASSERT_EQ(list.derelicts.size(), 5u);
   const ListedDerelict& last = list.derelicts.back();
   EXPECT_EQ(last.typeIndex, 1u);
-  EXPECT_EQ((std::array{last.x, last.y, last.z, last.firstAngle, last.secondAngle}),
-            (std::array<float, 5>{1, 2, 3, 4, 5}));
+  EXPECT_EQ((std::array<double, 5>{last.x, last.y, last.z, last.firstAngle, last.secondAngle}),
+            (std::array<double, 5>{1, 2, 3, 4, 5}));
   EXPECT_EQ(list.derelicts[0].secondAngle, 10);
 }
 
@@ -132,6 +140,51 @@ TEST(ViewList, TheFirstBadLineIsCountedOverEveryLineEnd) {
     const ListReading reading = readDerelictList(content);
     ASSERT_TRUE(reading.failure);
     EXPECT_EQ(reading.failure->lineNumber, lineNumber);
+  }
+}
+
+// The lines of a content handed over in two pieces, split anywhere (inside
+// a CR LF too), are those of the whole content.
+TEST(ViewList, PiecesSplitAnywhereGiveTheSameLines) {
+  const std::string content =
+      joined({kLineB, "\r\n", kLineA, "\n", kLineB, "\r", kLineA, "\r\n", kLineA});
+  std::vector<std::string> whole;
+  ASSERT_FALSE(forEachListLine(content, [&](std::size_t number, const ListLine& line) {
+    whole.push_back(std::to_string(number) + std::string(line.typeName) +
+                    std::string(line.numberTexts[4]));
+  }));
+  ASSERT_EQ(whole.size(), 5u);
+  for (std::size_t split = 0; split <= content.size(); ++split) {
+    SCOPED_TRACE(split);
+    std::vector<std::string> pieces;
+    ListLineFeed feed([&](std::size_t number, const ListLine& line) {
+      pieces.push_back(std::to_string(number) + std::string(line.typeName) +
+                       std::string(line.numberTexts[4]));
+    });
+    EXPECT_FALSE(feed.add(std::string_view(content).substr(0, split)));
+    EXPECT_FALSE(feed.add(std::string_view(content).substr(split)));
+    EXPECT_FALSE(feed.finish());
+    EXPECT_EQ(pieces, whole);
+  }
+}
+
+// A line without an end is refused once it is longer than any list line can
+// reasonably be, by what its start lacks where it lacks something.
+TEST(ViewList, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
+  const std::string zeros(ListLineFeed::kLongestListLine / 4, '\0');
+  const std::string letters(ListLineFeed::kLongestListLine / 4, 'x');
+  const std::pair<std::string, std::string_view> cases[] = {
+      {zeros, "expected the line to begin with \"Derelict\" and six blanks, found \"\\x00"},
+      {"Derelict      " + letters, "expected a line end within 65536 bytes"},
+  };
+  for (const auto& [block, expected] : cases) {
+    ListLineFeed feed([](std::size_t, const ListLine&) {});
+    ASSERT_FALSE(feed.add(joined({kLineA, "\r\n"})));
+    std::optional<ListReadFailure> failure;
+    for (int i = 0; i < 8 && !failure; ++i) failure = feed.add(block);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->lineNumber, 2u);
+    EXPECT_TRUE(failure->expected.starts_with(expected)) << failure->expected;
   }
 }
 

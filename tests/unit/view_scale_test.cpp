@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "values/derelict_type_names.h"
 #include "view/type_legend.h"
 #include "view/view_style.h"
 
@@ -28,11 +30,7 @@ TEST(ViewScale, RoundStepsAreOneTwoOrFiveTimesAPowerOfTen) {
 }
 
 std::vector<std::string> labelsOf(AxisRange range, double step) {
-  const AxisTicks ticks = ticksWithin(range, step);
-  std::vector<std::string> labels;
-  for (std::size_t i = 0; i < ticks.count; ++i)
-    labels.push_back(tickLabel(tickValue(ticks, i), step, range));
-  return labels;
+  return labelsFor(range, step).texts;
 }
 
 TEST(ViewScale, TicksAreTheRoundNumbersWithinTheRangeEndsIncluded) {
@@ -44,24 +42,45 @@ TEST(ViewScale, TicksAreTheRoundNumbersWithinTheRangeEndsIncluded) {
   EXPECT_EQ(labelsOf({0.3, 0.7}, 0.1), (Labels{"0.3", "0.4", "0.5", "0.6", "0.7"}));
   EXPECT_EQ(labelsOf({-0.26, 0.26}, 0.2), (Labels{"-0.2", "0", "0.2"}));
   EXPECT_EQ(labelsOf({-0.3, -0.1}, 0.5), (Labels{}));
-  // From 10^7 on, as the list file writes such numbers.
-  EXPECT_EQ(labelsOf({1.0000001e7, 1.0000041e7}, 20), (Labels{"1.000002E+07", "1.000004E+07"}));
+  // No digit more than the label needs.
+  EXPECT_EQ(labelsOf({-0.1, 1.6}, 0.5), (Labels{"0", "0.5", "1", "1.5"}));
   EXPECT_EQ(labelsOf({-1e8, 1e8}, 1e8), (Labels{"-1E+08", "0", "1E+08"}));
+  EXPECT_EQ(labelsOf({0, 2e8}, 5e7), (Labels{"0", "5E+07", "1E+08", "1.5E+08", "2E+08"}));
+  EXPECT_EQ(labelsOf({100000, 100100}, 50), (Labels{"100000", "100050", "100100"}));
 }
 
-TEST(ViewScale, SharedStepKeepsTicksAndLabelsApart) {
-  const TickSpacing spacing{30, 7.5, 12};
+TEST(ViewScale, FarAxesAreLabelledRelativeToOneOffset) {
+  using Labels = std::vector<std::string>;
+  // Six digits would be needed: the labels count from an offset.
+  const AxisLabels million = labelsFor({1000001, 1000041}, 20);
+  EXPECT_DOUBLE_EQ(million.offset, 1000000);
+  EXPECT_EQ(million.texts, (Labels{"20", "40"}));
+  const AxisLabels far = labelsFor({999999946, 1000000054}, 20);
+  EXPECT_DOUBLE_EQ(far.offset, 1e9);
+  EXPECT_EQ(far.texts, (Labels{"-40", "-20", "0", "20", "40"}));
+  EXPECT_EQ(offsetText(far.offset), "1E+09");
+  const AxisLabels below = labelsFor({-300000108, -299999892}, 50);
+  EXPECT_DOUBLE_EQ(below.offset, -3e8);
+  EXPECT_EQ(below.texts, (Labels{"-100", "-50", "0", "50", "100"}));
+  EXPECT_EQ(offsetText(-3e8), "-3E+08");
+  EXPECT_EQ(offsetText(1234600), "1234600");
+  EXPECT_EQ(offsetText(3.4e38), "3.4E+38");
+  // The ticks stay whole multiples of the step.
+  for (std::size_t i = 0; i < far.ticks.count; ++i) {
+    EXPECT_DOUBLE_EQ(std::fmod(tickValue(far.ticks, i) - far.offset, 20), 0);
+  }
+}
+
+TEST(ViewScale, TickStepLeavesRoomForItsLabels) {
+  const auto width = [](const std::string& label) {
+    return static_cast<double>(label.size()) * 7.5 + 12;
+  };
   // 5 units are 30 pixels, too few for "100" (22.5 pixels and a 12 pixel gap).
-  const std::array<AxisRange, 1> hundred = {{{0, 100}}};
-  EXPECT_DOUBLE_EQ(sharedTickStep(hundred, 6, spacing), 10);
+  EXPECT_DOUBLE_EQ(axisTickStep({0, 100}, 6, 30, width), 10);
   // 0.05 would be 30 pixels apart, but "0.05" and its gap take 42.
-  const std::array<AxisRange, 1> unit = {{{0, 1}}};
-  EXPECT_DOUBLE_EQ(sharedTickStep(unit, 600, spacing), 0.1);
-  // The widest labels of any range set the step for all: "-1000.0" needs
-  // 64.5 pixels, more than 0.1 units give.
-  const std::array<AxisRange, 2> both = {{{0, 1}, {-1000, -990}}};
-  EXPECT_DOUBLE_EQ(sharedTickStep(both, 600, spacing), 0.2);
-  EXPECT_DOUBLE_EQ(sharedTickStep(both, 100, spacing), 1);
+  EXPECT_DOUBLE_EQ(axisTickStep({0, 1}, 600, 30, width), 0.1);
+  // One above the other, labels need their height alone.
+  EXPECT_DOUBLE_EQ(axisTickStep({0, 1}, 600, 30, [](const std::string&) { return 18.0; }), 0.05);
 }
 
 SpaceBox boxOf(std::initializer_list<std::array<float, 3>> points) {
@@ -89,6 +108,9 @@ TEST(ViewScale, FramesPadTheBoxAndKeepFlatAxesVisible) {
   expectRange(point.x, 90, 91);
   expectRange(point.z, -0.5, 0.5);
   expectRange(frameAround(boxOf({{1e7f, 0, 0}})).x, 1e7 - 5e3, 1e7 + 5e3);
+  // A far field is padded by its own extent, not by its distance from 0.
+  const SpaceBox far = frameAround(boxOf({{1e9f, 0, 0}, {1e9f + 128, 100, 100}}));
+  expectRange(far.x, 1e9 - 0.04 * 128, 1e9 + 128 + 0.04 * 128);
 }
 
 TEST(ViewScale, OneScaleFitsTheThreeViewsSideBySide) {
@@ -117,13 +139,68 @@ TEST(ViewStyle, DotsShrinkAndFadeAsTheyGrowMany) {
   EXPECT_LT(dotStyleFor(32767).opacity, dotStyleFor(150).opacity / 2);
 }
 
-TEST(ViewStyle, PaletteColoursInOrderOfAppearanceThenGrey) {
-  for (std::size_t i = 0; i < 20; ++i) {
-    EXPECT_NE(typeColour(i), kNeutralColour);
-    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(typeColour(i), typeColour(j));
+// CIE76: the distance of two colours in CIE L*a*b* (D65 white).
+std::array<double, 3> labOf(std::string_view colour) {
+  const auto channels = colourChannels(colour);
+  std::array<double, 3> linear{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const double c = channels[i] / 255.0;
+    linear[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   }
-  EXPECT_EQ(typeColour(20), kNeutralColour);
-  EXPECT_EQ(typeColour(1000), kNeutralColour);
+  const double x =
+      (0.4124564 * linear[0] + 0.3575761 * linear[1] + 0.1804375 * linear[2]) / 0.95047;
+  const double y = 0.2126729 * linear[0] + 0.7151522 * linear[1] + 0.0721750 * linear[2];
+  const double z =
+      (0.0193339 * linear[0] + 0.1191920 * linear[1] + 0.9503041 * linear[2]) / 1.08883;
+  const auto f = [](double t) {
+    return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+  };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double colourDifference(std::string_view a, std::string_view b) {
+  const auto p = labOf(a);
+  const auto q = labOf(b);
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+TEST(ViewStyle, NoTwoPaletteColoursAndTheGreyCloserThanTwenty) {
+  EXPECT_NEAR(colourDifference("#e377c2", "#ce6dbd"), 7.2, 0.1);  // the formula itself
+  std::vector<std::string_view> colours(kTypePalette.begin(), kTypePalette.end());
+  colours.push_back(kNeutralColour);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GE(colourDifference(colours[i], colours[j]), 20) << colours[i] << " " << colours[j];
+    }
+  }
+}
+
+TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) names.emplace_back(kRandomTypeNames[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 11; ++i)
+    names.insert(names.begin() + 2 * i, "hull part " + std::to_string(i));
+  names.emplace_back("");
+  const std::vector<std::string_view> colours = coloursForTypes(names);
+  ASSERT_EQ(colours.size(), names.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!isRandomTypeName(names[i])) {
+      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
+    }
+  }
+  EXPECT_EQ(next, 12u);  // the empty name is a typed one too
+  std::size_t grey = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (isRandomTypeName(names[i]) && colours[i] != kNeutralColour) {
+      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
+    }
+    grey += colours[i] == kNeutralColour ? 1 : 0;
+  }
+  EXPECT_EQ(next, 20u);
+  EXPECT_EQ(grey, 12u);
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  EXPECT_EQ(coloursForTypes(views), colours);
 }
 
 TEST(ViewLegend, ByCountTiesInOrderOfAppearanceTheRestSummedUp) {
@@ -132,7 +209,8 @@ TEST(ViewLegend, ByCountTiesInOrderOfAppearanceTheRestSummedUp) {
     list.typeNames.push_back("t" + std::to_string(i));
     list.typeCounts.push_back(i == 7 ? 50 : i % 3 + 1);
   }
-  std::vector<LegendRow> rows = legendRows(list);
+  std::vector<std::string_view> colours(30, "#000000");
+  std::vector<LegendRow> rows = legendRows(list, colours);
   ASSERT_EQ(rows.size(), kMostLegendRows);
   EXPECT_EQ(rows[0].typeIndex, 7u);
   EXPECT_EQ(rows[1].typeIndex, 2u);  // count 3, the first of them
@@ -144,9 +222,16 @@ TEST(ViewLegend, ByCountTiesInOrderOfAppearanceTheRestSummedUp) {
   EXPECT_EQ(shown, std::accumulate(list.typeCounts.begin(), list.typeCounts.end(), std::size_t{0}));
   list.typeNames.resize(3);
   list.typeCounts.resize(3);
-  rows = legendRows(list);
+  colours.resize(3);
+  rows = legendRows(list, colours);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows.back().summedTypes, 0u);
+  // Grey names come after the coloured ones, whatever their counts.
+  colours[0] = kNeutralColour;
+  list.typeCounts = {9, 1, 2};
+  rows = legendRows(list, colours);
+  EXPECT_EQ((std::array{rows[0].typeIndex, rows[1].typeIndex, rows[2].typeIndex}),
+            (std::array<std::size_t, 3>{2, 1, 0}));
 }
 
 }  // namespace
