@@ -69,8 +69,8 @@ constexpr bool boundsLieAtLeastABucketApart() {
 }
 static_assert(boundsLieAtLeastABucketApart());
 
-}  // namespace
-
+// One draw's name from DerelictTypeTable: the first row whose bound lies
+// above the draw.
 std::string_view drawDerelictType(RandomSource& random) {
   const float r = draw(random);
   // r x 64 is exact (a power of two) and below 64; the conversion takes its
@@ -79,6 +79,8 @@ std::string_view drawDerelictType(RandomSource& random) {
   const DrawBucket& bucket = kDrawBuckets[static_cast<std::size_t>(r * kBucketsPerUnit)];
   return DerelictTypeTable[bucket.row + (bucket.rowBound <= r ? 1u : 0u)].name;
 }
+
+}  // namespace
 
 std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
   return isRandomKeyword(typeAnswer) ? drawDerelictType(random) : typeAnswer;

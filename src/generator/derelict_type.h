@@ -18,10 +18,6 @@ extern const std::array<DerelictTypeRow, 20> DerelictTypeTable;
 // True when the answer, with a-z folded to capitals, is exactly "RANDOM".
 bool isRandomKeyword(std::string_view typeAnswer);
 
-// One draw's name from DerelictTypeTable: the first row whose bound lies
-// above the draw.
-std::string_view drawDerelictType(RandomSource& random);
-
 // The keyword draws a name from DerelictTypeTable (one draw); any other
 // answer is the name itself, unchanged, and takes no draw. The result points
 // into the answer or the table.

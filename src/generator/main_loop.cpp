@@ -30,14 +30,11 @@ void writeBatch(Program& program, Platform& platform) {
   computeRegionOrigin(request);
   // Counted in a wider type: 32767 passes must not wrap around.
   const int passLimit = request.derelictNumber;
-  // The answer is the same for every object of the batch: told once.
-  const bool drawsType = isRandomKeyword(request.derelictType);
   for (int pass = 1; pass <= passLimit; ++pass) {
     honourOutsideRequest(platform);
     DerelictRecord record;
     placeDerelict(request, program.random, record);
-    record.typeName =
-        drawsType ? drawDerelictType(program.random) : std::string_view(request.derelictType);
+    record.typeName = chooseDerelictType(request.derelictType, program.random);
     writeDerelictRecord(program.listFile, record);
   }
 }

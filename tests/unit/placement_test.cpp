@@ -108,11 +108,11 @@ TEST(PlacementTest, WorkedExampleRowByRow) {
     const float unfloored =
         unflooredCoordinate(row.draw, row.radius, row.origin, FailureSite::CoordinateX);
     EXPECT_EQ(static_cast<double>(unfloored), row.unfloored) << row.draw << " " << row.radius;
-    EXPECT_EQ(floorToTenth(unfloored), row.result) << row.draw << " " << row.radius;
+    EXPECT_EQ(floorToTenth(unfloored).value, row.result) << row.draw << " " << row.radius;
   }
 }
 
-TEST(PlacementTest, AngleFromDraw) {
+TEST(PlacementTest, AngleTenthsFromDraw) {
   struct Row {
     float draw, angle;
   };
@@ -121,7 +121,9 @@ TEST(PlacementTest, AngleFromDraw) {
       {0.5f, 0.0f},      {0x1p-24f, 179.9f},        {1.0f - 0x1p-24f, -180.0f},
       {0.25f, 90.0f},    {4660 * 0x1p-24f, 179.9f}, {4661 * 0x1p-24f, 179.8f},
   };
-  for (const Row& row : rows) EXPECT_EQ(angleFromDraw(row.draw), row.angle) << row.draw;
+  for (const Row& row : rows) {
+    EXPECT_EQ(tenthsToSingle(angleTenthsFromDraw(row.draw)), row.angle) << row.draw;
+  }
 }
 
 TEST(PlacementTest, AngleMatchesClosedFormForEveryState) {
@@ -129,8 +131,9 @@ TEST(PlacementTest, AngleMatchesClosedFormForEveryState) {
   for (std::int64_t k = -1800; k <= 1800; ++k)
     expected[k + 1800] = bitsOf(nearestSingleToRatio(k, 10));
   for (std::uint32_t state = 0; state < (1u << 24); ++state) {
-    const float angle = angleFromDraw(static_cast<float>(state) * 0x1p-24f);
-    if (bitsOf(angle) != expected[angleTenths(state) + 1800]) {
+    const std::int32_t tenths = angleTenthsFromDraw(static_cast<float>(state) * 0x1p-24f);
+    const float angle = tenthsToSingle(tenths);
+    if (tenths != angleTenths(state) || bitsOf(angle) != expected[angleTenths(state) + 1800]) {
       ADD_FAILURE() << "state " << state << ": " << angle << " vs " << modelAngle(state);
       return;
     }
@@ -157,13 +160,26 @@ TEST(PlacementTest, FloorToTenth) {
       {-0.05f, -0.1f},
       {0x1p-149f, 0.0f},
       {-0x1p-149f, -0.1f},
+      // The last tenths with a text of their own, and the first without.
+      {-999999.9f, -999999.9f},
+      {-1000000.0f, -1000000.0f},
+      {1000000.0f, 1000000.0f},
       {8388607.5f, 8388607.5f},
       {8388608.0f, 8388608.0f},
       {-8388609.0f, -8388609.0f},
       {3e38f, 3e38f},
       {-FLT_MAX, -FLT_MAX},
   };
-  for (const Row& row : rows) EXPECT_EQ(floorToTenth(row.value), row.result) << row.value;
+  for (const Row& row : rows) {
+    const FlooredCoordinate floored = floorToTenth(row.value);
+    EXPECT_EQ(floored.value, row.result) << row.value;
+    // Below 2^23 the value is its count of tenths; the line takes its text
+    // from the count only below 10^6.
+    const bool whole = std::fabs(row.value) >= 8388608.0f;
+    EXPECT_EQ(floored.tenths, whole ? 0 : std::floor(static_cast<double>(row.value) * 10))
+        << row.value;
+    EXPECT_EQ(floored.counted, std::fabs(row.result) < 1e6f) << row.value;
+  }
 }
 
 // The single nearest to k / 10 is the quotient rounded to double and then to
