@@ -129,11 +129,12 @@ TEST(PlacementTest, AngleTenthsFromDraw) {
 TEST(PlacementTest, AngleMatchesClosedFormForEveryState) {
   std::array<std::uint32_t, 3601> expected{};  // by tenths + 1800
   for (std::int64_t k = -1800; k <= 1800; ++k)
-    expected[k + 1800] = bitsOf(nearestSingleToRatio(k, 10));
+    expected[static_cast<std::size_t>(k + 1800)] = bitsOf(nearestSingleToRatio(k, 10));
   for (std::uint32_t state = 0; state < (1u << 24); ++state) {
     const std::int32_t tenths = angleTenthsFromDraw(static_cast<float>(state) * 0x1p-24f);
     const float angle = tenthsToSingle(tenths);
-    if (tenths != angleTenths(state) || bitsOf(angle) != expected[angleTenths(state) + 1800]) {
+    const std::int64_t model = angleTenths(state);
+    if (tenths != model || bitsOf(angle) != expected[static_cast<std::size_t>(model + 1800)]) {
       ADD_FAILURE() << "state " << state << ": " << angle << " vs " << modelAngle(state);
       return;
     }

@@ -29,7 +29,8 @@ class ScreenSizeTest : public ::testing::Test {
   void expectSize(int rows, int columns) {
     EXPECT_EQ(screen.rows, rows);
     EXPECT_EQ(screen.columns, columns);
-    EXPECT_EQ(screen.cells.size(), static_cast<std::size_t>(rows) * columns);
+    EXPECT_EQ(screen.cells.size(),
+              static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   }
 };
 

@@ -103,7 +103,7 @@ TEST(ViewScale, OneScaleFitsTheThreeViewsSideBySide) {
 TEST(ViewStyle, DotsShrinkAndFadeAsTheyGrowMany) {
   DotStyle previous = dotStyleFor(1);
   EXPECT_TRUE(previous.headings);
-  for (const std::size_t count : {150, 300, 1000, 2000, 2001, 10000, 32767}) {
+  for (const std::size_t count : {150u, 300u, 1000u, 2000u, 2001u, 10000u, 32767u}) {
     SCOPED_TRACE(count);
     const DotStyle style = dotStyleFor(count);
     EXPECT_LE(style.radius, previous.radius);
