@@ -82,8 +82,12 @@ std::string_view drawDerelictType(RandomSource& random) {
 
 }  // namespace
 
-std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
-  return isRandomKeyword(typeAnswer) ? drawDerelictType(random) : typeAnswer;
+DerelictTypeChoice derelictTypeChoice(std::string_view typeAnswer) {
+  return {typeAnswer, isRandomKeyword(typeAnswer)};
+}
+
+std::string_view chooseDerelictType(const DerelictTypeChoice& choice, RandomSource& random) {
+  return choice.drawn ? drawDerelictType(random) : choice.answer;
 }
 
 }  // namespace placegen

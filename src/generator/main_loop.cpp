@@ -30,11 +30,13 @@ void writeBatch(Program& program, Platform& platform) {
   computeRegionOrigin(request);
   // Counted in a wider type: 32767 passes must not wrap around.
   const int passLimit = request.derelictNumber;
+  // The answer is the same for every object of the batch: told once.
+  const DerelictTypeChoice types = derelictTypeChoice(request.derelictType);
   for (int pass = 1; pass <= passLimit; ++pass) {
     honourOutsideRequest(platform);
     DerelictRecord record;
     placeDerelict(request, program.random, record);
-    record.typeName = chooseDerelictType(request.derelictType, program.random);
+    record.typeName = chooseDerelictType(types, program.random);
     writeDerelictRecord(program.listFile, record);
   }
 }

@@ -48,6 +48,16 @@ float flooredSingle(std::int32_t count, float value) {
 
 constexpr std::int64_t kDrawSteps = std::int64_t{1} << 24;
 
+// Stores a coordinate rounded down to a tenth (floorToTenth), and its count
+// of tenths; returns whether the line can be written from that count. Stored
+// field by field, the record takes fewer instructions than from whole copies.
+bool storeCoordinate(float value, float& stored, std::int32_t& tenths) {
+  const FlooredCoordinate floored = floorToTenth(value);
+  stored = floored.value;
+  tenths = floored.tenths;
+  return floored.counted;
+}
+
 }  // namespace
 
 float tenthsToSingle(double k) {
@@ -102,13 +112,12 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
   const std::int32_t secondAngle = angleTenthsFromDraw(draw(random));
   record.firstAngle = tenthsToSingle(firstAngle);
   record.secondAngle = tenthsToSingle(secondAngle);
-  const FlooredCoordinate floored[] = {floorToTenth(x), floorToTenth(y), floorToTenth(z)};
-  record.x = floored[0].value;
-  record.y = floored[1].value;
-  record.z = floored[2].value;
-  record.tenths = {floored[0].tenths, floored[1].tenths, floored[2].tenths, firstAngle,
-                   secondAngle};
-  record.tenthsKnown = floored[0].counted && floored[1].counted && floored[2].counted;
+  const bool xCounted = storeCoordinate(x, record.x, record.tenths[0]);
+  const bool yCounted = storeCoordinate(y, record.y, record.tenths[1]);
+  const bool zCounted = storeCoordinate(z, record.z, record.tenths[2]);
+  record.tenthsKnown = xCounted && yCounted && zCounted;
+  record.tenths[3] = firstAngle;
+  record.tenths[4] = secondAngle;
 }
 
 }  // namespace placegen

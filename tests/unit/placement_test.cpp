@@ -227,7 +227,7 @@ TEST(PlacementTest, SeededWorkedExampleWithRandomType) {
   computeRegionOrigin(request);
   DerelictRecord record;
   placeDerelict(request, random, record);
-  record.typeName = chooseDerelictType(request.derelictType, random);
+  record.typeName = chooseDerelictType(derelictTypeChoice(request.derelictType), random);
   EXPECT_EQ(record.x, 90.4f);
   EXPECT_EQ(record.y, -4.6f);
   EXPECT_EQ(record.z, -48.3f);
