@@ -97,9 +97,10 @@ RandomSource seededRandom() {
 std::vector<DerelictRecord> realisticRecords(const PlacementRequest& request) {
   RandomSource random = seededRandom();
   std::vector<DerelictRecord> records(kRecordCount);
+  const placegen::DerelictTypeChoice types = placegen::derelictTypeChoice(request.derelictType);
   for (DerelictRecord& record : records) {
     placegen::placeDerelict(request, random, record);
-    record.typeName = placegen::chooseDerelictType(request.derelictType, random);
+    record.typeName = placegen::chooseDerelictType(types, random);
   }
   return records;
 }
@@ -121,8 +122,9 @@ void placement(benchmark::State& state) {
 
 void typeName(benchmark::State& state) {
   RandomSource random = seededRandom();
+  const placegen::DerelictTypeChoice types = placegen::derelictTypeChoice("RANDOM");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(placegen::chooseDerelictType("RANDOM", random));
+    benchmark::DoNotOptimize(placegen::chooseDerelictType(types, random));
   }
   countRecords(state);
 }
@@ -148,10 +150,11 @@ void wholeLine(benchmark::State& state) {
   NullPlatform platform;
   placegen::ListFile file;
   placegen::openListFile(file, platform);
+  const placegen::DerelictTypeChoice types = placegen::derelictTypeChoice(request.derelictType);
   for (auto _ : state) {
     DerelictRecord record;
     placegen::placeDerelict(request, random, record);
-    record.typeName = placegen::chooseDerelictType(request.derelictType, random);
+    record.typeName = placegen::chooseDerelictType(types, random);
     placegen::writeDerelictRecord(file, record);
   }
   placegen::closeListFile(file);

@@ -1,9 +1,8 @@
 // Terminal bytes through the key decoder into the answer line editor.
 //
 // The input is the byte stream a terminal sends, with one reserved byte
-// (kControl) that lets the input act as the clock and the platform too:
+// (kControl) that lets the input act as the clock too:
 //   kControl 0        the wait for the next byte of a sequence ran out
-//   kControl 1        a cursor position report is awaited
 //   kControl other    kControl itself as a byte (the other byte follows)
 //
 // What must hold after every key:
@@ -34,8 +33,6 @@ using placegen::KeyOutcome;
 
 constexpr std::uint8_t kControl = 0xFF;
 constexpr std::uint8_t kTimeout = 0;
-constexpr std::uint8_t kAwaitCursorReport = 1;
-constexpr int kReportNumberMax = 9999;
 
 void require(bool condition) {
   if (!condition) std::abort();
@@ -71,11 +68,6 @@ void applyChecked(AnswerLine& line, KeyCode key) {
 void takeKeys(KeyDecoder& decoder, AnswerLine& line) {
   KeyCode key = 0;
   while (placegen::takeKey(decoder, key)) applyChecked(line, key);
-  placegen::CursorReport report;
-  if (placegen::takeCursorReport(decoder, report)) {
-    require(report.row >= 0 && report.row <= kReportNumberMax);
-    require(report.column >= 0 && report.column <= kReportNumberMax);
-  }
 }
 
 }  // namespace
@@ -90,9 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (byte == kControl && i + 1 < size && data[i + 1] == kTimeout) {
       ++i;
       if (placegen::isPending(decoder)) placegen::expireTimeout(decoder);
-    } else if (byte == kControl && i + 1 < size && data[i + 1] == kAwaitCursorReport) {
-      ++i;
-      decoder.expectCursorReport = true;
     } else {
       placegen::feedByte(decoder, byte);
     }

@@ -71,8 +71,8 @@ constexpr bool boundsLieAtLeastABucketApart() {
 }
 static_assert(boundsLieAtLeastABucketApart());
 
-}  // namespace
-
+// One draw's name from DerelictTypeTable: the first row whose bound lies
+// above the draw.
 std::string_view drawDerelictType(RandomSource& random) {
   const float r = draw(random);
   // r x 64 is exact (a power of two) and below 64; the conversion takes its
@@ -82,8 +82,14 @@ std::string_view drawDerelictType(RandomSource& random) {
   return DerelictTypeTable[bucket.row + (bucket.rowBound <= r ? 1u : 0u)].name;
 }
 
-std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random) {
-  return isRandomKeyword(typeAnswer) ? drawDerelictType(random) : typeAnswer;
+}  // namespace
+
+DerelictTypeChoice derelictTypeChoice(std::string_view typeAnswer) {
+  return {typeAnswer, isRandomKeyword(typeAnswer)};
+}
+
+std::string_view chooseDerelictType(const DerelictTypeChoice& choice, RandomSource& random) {
+  return choice.drawn ? drawDerelictType(random) : choice.answer;
 }
 
 }  // namespace placegen

@@ -18,13 +18,18 @@ extern const std::array<DerelictTypeRow, 20> DerelictTypeTable;
 // True when the answer, with a-z folded to capitals, is exactly "RANDOM".
 bool isRandomKeyword(std::string_view typeAnswer);
 
-// One draw's name from DerelictTypeTable: the first row whose bound lies
-// above the draw.
-std::string_view drawDerelictType(RandomSource& random);
+// How a batch names its objects, told once from its answer: the keyword
+// draws each name from DerelictTypeTable; any other answer is the name itself.
+struct DerelictTypeChoice {
+  std::string_view answer;
+  bool drawn = false;
+};
 
-// The keyword draws a name from DerelictTypeTable (one draw); any other
-// answer is the name itself, unchanged, and takes no draw. The result points
-// into the answer or the table.
-std::string_view chooseDerelictType(std::string_view typeAnswer, RandomSource& random);
+DerelictTypeChoice derelictTypeChoice(std::string_view typeAnswer);
+
+// The next object's name: with the keyword one draw from the table, else the
+// answer, unchanged, with no draw. The result points into the answer or the
+// table.
+std::string_view chooseDerelictType(const DerelictTypeChoice& choice, RandomSource& random);
 
 }  // namespace placegen

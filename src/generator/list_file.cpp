@@ -105,18 +105,6 @@ void writeOut(ListFile& file, FailureSite site) {
   raiseFatalError(failure, site);
 }
 
-void storeBytes(ListFile& file, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    if (file.count == kListBlockSize) writeOut(file, FailureSite::WriteRecord);
-    const std::size_t room = kListBlockSize - file.count;
-    const std::size_t part = length < room ? length : room;
-    std::memcpy(file.block.data() + file.count, bytes, part);
-    file.count += part;
-    bytes += part;
-    length -= part;
-  }
-}
-
 char* append(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
   return out + text.size();
@@ -203,13 +191,27 @@ std::size_t formatListLine(const DerelictRecord& record, char* out) {
   return static_cast<std::size_t>(appendNumbers(record, end) - out);
 }
 
+// A line is shorter than a block, so it crosses the block's end at most once.
+static_assert(kListLineMax <= kListBlockSize);
+
 void writeDerelictRecord(ListFile& file, const DerelictRecord& record) {
-  // Every line is laid out whole, then stored: where it crosses the block's
-  // end, the block is written out between its two pieces.
+  // Every line is laid out whole right behind the bytes held, in the room
+  // the block keeps for it. A full block is written out only when a byte
+  // follows it; the line's bytes past it then start the next block, and
+  // after a failed write-out they are not written.
   if (record.typeName.size() > kListNameMax)
     throw std::logic_error("a list line's name is longer than any answer");
-  char line[kListLineMax];
-  storeBytes(file, line, formatListLine(record, line));
+  const std::size_t end = file.count + formatListLine(record, file.block.data() + file.count);
+  if (end <= kListBlockSize) {
+    file.count = end;
+    return;
+  }
+  file.count = kListBlockSize;
+  writeOut(file, FailureSite::WriteRecord);
+  const std::size_t rest = end - kListBlockSize;
+  // The rest is shorter than the block: the two ranges do not overlap.
+  std::memcpy(file.block.data(), file.block.data() + kListBlockSize, rest);
+  file.count = rest;
 }
 
 void closeListFile(ListFile& file) {

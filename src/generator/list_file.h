@@ -21,8 +21,11 @@ struct ListFile {
   // Set at opening, cleared by the first write-out, which first cuts the file
   // to zero length.
   bool pendingCut = false;
-  std::size_t count = 0;  // bytes held in the block
-  std::array<char, kListBlockSize> block{};
+  std::size_t count = 0;  // bytes held in the block, at most kListBlockSize
+  // The block, and room behind it for the largest line: every line is laid
+  // out whole at the block's end and its bytes past the block wait there for
+  // the next block.
+  std::array<char, kListBlockSize + kListLineMax> block{};
 };
 
 void openListFile(ListFile& file, Platform& platform);

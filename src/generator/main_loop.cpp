@@ -29,13 +29,12 @@ void writeBatch(Program& program, Platform& platform) {
   // Counted in a wider type: 32767 passes must not wrap around.
   const int passLimit = request.derelictNumber;
   // The answer is the same for every object of the batch: told once.
-  const bool drawsType = isRandomKeyword(request.derelictType);
+  const DerelictTypeChoice types = derelictTypeChoice(request.derelictType);
   for (int pass = 1; pass <= passLimit; ++pass) {
     honourOutsideRequest(platform);
     DerelictRecord record;
     placeDerelict(request, program.random, record);
-    record.typeName =
-        drawsType ? drawDerelictType(program.random) : std::string_view(request.derelictType);
+    record.typeName = chooseDerelictType(types, program.random);
     writeDerelictRecord(program.listFile, record);
   }
 }

@@ -46,28 +46,16 @@ float flooredSingle(std::int32_t count, float value) {
   return tenthsToSingle(std::copysign(static_cast<double>(count), static_cast<double>(value)));
 }
 
-// An angle in tenths of a degree, floor((180 - 360 d) x 10), in whole
-// numbers: with d = s / 2^24 (s, the draw's steps, is d x 2^24 exactly), that
-// is 1800 less the ceiling of 3600 s / 2^24.
 constexpr std::int64_t kDrawSteps = std::int64_t{1} << 24;
 
-std::int32_t angleTenths(float draw) {
-  const auto steps = static_cast<std::int64_t>(draw * static_cast<float>(kDrawSteps));
-  const std::int64_t ceiling = (steps * 2 * kAngleTenthsMax + kDrawSteps - 1) / kDrawSteps;
-  return static_cast<std::int32_t>(kAngleTenthsMax - ceiling);
-}
-
-// Stores a coordinate rounded down to a tenth, and its count of tenths where
-// it has one; returns whether the line can be written from that count.
+// Stores a coordinate rounded down to a tenth (floorToTenth), and its count
+// of tenths; returns whether the line can be written from that count. Stored
+// field by field, the record takes fewer instructions than from whole copies.
 bool storeCoordinate(float value, float& stored, std::int32_t& tenths) {
-  if (std::fabs(value) >= kWholeSinglesFrom) {
-    stored = value;
-    return false;
-  }
-  const std::int32_t count = tenthsAtOrBelow(value);
-  stored = flooredSingle(count, value);
-  tenths = count;
-  return count > -kTenthsTextLimit && count < kTenthsTextLimit;
+  const FlooredCoordinate floored = floorToTenth(value);
+  stored = floored.value;
+  tenths = floored.tenths;
+  return floored.counted;
 }
 
 }  // namespace
@@ -96,13 +84,19 @@ float unflooredCoordinate(float draw, float radius, float origin, FailureSite si
   return stored;
 }
 
-float floorToTenth(float value) {
-  if (std::fabs(value) >= kWholeSinglesFrom) return value;
-  return flooredSingle(tenthsAtOrBelow(value), value);
+FlooredCoordinate floorToTenth(float value) {
+  if (std::fabs(value) >= kWholeSinglesFrom) return {value, 0, false};
+  const std::int32_t count = tenthsAtOrBelow(value);
+  return {flooredSingle(count, value), count,
+          count > -kTenthsTextLimit && count < kTenthsTextLimit};
 }
 
-float angleFromDraw(float draw) {
-  return tenthsToSingle(angleTenths(draw));
+std::int32_t angleTenthsFromDraw(float draw) {
+  // In whole numbers: with draw = s / 2^24 (s, the draw's steps, is
+  // draw x 2^24 exactly), 1800 less the ceiling of 3600 s / 2^24.
+  const auto steps = static_cast<std::int64_t>(draw * static_cast<float>(kDrawSteps));
+  const std::int64_t ceiling = (steps * 2 * kAngleTenthsMax + kDrawSteps - 1) / kDrawSteps;
+  return static_cast<std::int32_t>(kAngleTenthsMax - ceiling);
 }
 
 void placeDerelict(const PlacementRequest& request, RandomSource& random, DerelictRecord& record) {
@@ -114,8 +108,8 @@ void placeDerelict(const PlacementRequest& request, RandomSource& random, Dereli
       unflooredCoordinate(draw(random), request.radiusY, request.originY, FailureSite::CoordinateY);
   const float z =
       unflooredCoordinate(draw(random), request.radiusZ, request.originZ, FailureSite::CoordinateZ);
-  const std::int32_t firstAngle = angleTenths(draw(random));
-  const std::int32_t secondAngle = angleTenths(draw(random));
+  const std::int32_t firstAngle = angleTenthsFromDraw(draw(random));
+  const std::int32_t secondAngle = angleTenthsFromDraw(draw(random));
   record.firstAngle = tenthsToSingle(firstAngle);
   record.secondAngle = tenthsToSingle(secondAngle);
   const bool xCounted = storeCoordinate(x, record.x, record.tenths[0]);

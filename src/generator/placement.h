@@ -19,8 +19,17 @@ void computeRegionOrigin(PlacementRequest& request);
 // if a coordinate leaves the single range.
 void placeDerelict(const PlacementRequest& request, RandomSource& random, DerelictRecord& record);
 
-// The tenth at or below v, taken from the exact product v * 10.
-float floorToTenth(float value);
+// A coordinate rounded down to a tenth. From 2^23 up every single is whole
+// and stays as it is; below, the single is that of its whole number of
+// tenths, which the line is written from where it has a text of its own.
+struct FlooredCoordinate {
+  float value = 0;
+  std::int32_t tenths = 0;  // 0 from 2^23 up
+  bool counted = false;     // |tenths| < kTenthsTextLimit, and below 2^23
+};
+
+// The tenth at or below value, taken from the exact product value * 10.
+FlooredCoordinate floorToTenth(float value);
 
 // Tenths come from |v| < 2^23 (above, every single is whole): k is at most
 // 2^23 x 10 in magnitude.
@@ -35,7 +44,8 @@ float unflooredCoordinate(float draw, float radius, float origin, FailureSite si
 // The angles in tenths of a degree lie within this in magnitude.
 inline constexpr std::int32_t kAngleTenthsMax = 1800;
 
-// One angle: floor((180 - draw * 360) * 10) / 10 degrees, from 180 down to -180.
-float angleFromDraw(float draw);
+// One angle in tenths of a degree: floor((180 - draw * 360) * 10), from 1800
+// down to -1800; tenthsToSingle gives its degrees.
+std::int32_t angleTenthsFromDraw(float draw);
 
 }  // namespace placegen

@@ -26,11 +26,12 @@
 //   CSI or SS3  [1 ;] [m]  A B C D        Up Down Right Left
 //                          H F            Home End
 //                          P Q R S        F1-F4
-//                                         (the lone number is m: CSI 5 D, SS3 5 D)
+//                                         (the lone number is m: CSI 5 D, SS3 5 D;
+//                                         placegen never asks for the cursor
+//                                         position, so CSI 1 ; m R is always F3)
 //   CSI a b c d   SS3 a b c d             Shift / Ctrl with Up Down Right Left (rxvt-unicode)
 //   CSI Z                                 Shift+Tab
 //   SS3 M, SS3 j..y, SS3 X                application keypad: Enter, * + , - . / 0-9, =
-//   CSI row ; column R                    a cursor position report, while one is awaited
 //
 // While the terminal's replies to the start's questions are awaited:
 //
@@ -283,16 +284,6 @@ std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final
   return std::nullopt;
 }
 
-bool takeAsCursorReport(KeyDecoder& d, const Numbers& numbers, unsigned char final) {
-  if (!d.expectCursorReport || d.introducer != kCsi || final != 'R' || numbers.count != 2) {
-    return false;
-  }
-  d.cursorReport = CursorReport{numbers.value[0], numbers.value[1]};
-  d.haveCursorReport = true;
-  d.expectCursorReport = false;
-  return true;
-}
-
 // The attributes' reply, CSI ? ... c: the terminal has answered every
 // question asked before it.
 bool isAttributesReply(const KeyDecoder& d, unsigned char final) {
@@ -306,7 +297,7 @@ void finishSequence(KeyDecoder& d, unsigned char final) {
     return;
   }
   Numbers numbers;
-  if (!readNumbers(d, numbers) || takeAsCursorReport(d, numbers, final)) return;
+  if (!readNumbers(d, numbers)) return;
   const unsigned prefixModifiers = d.altPrefix ? kAlt : 0;
   std::optional<KeyCode> key;
   if (d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@')) {
@@ -500,13 +491,6 @@ bool takeKey(KeyDecoder& d, KeyCode& key) {
   key = d.keys[d.firstKey];
   d.firstKey = (d.firstKey + 1) % kKeyQueueMax;
   --d.keyCount;
-  return true;
-}
-
-bool takeCursorReport(KeyDecoder& d, CursorReport& report) {
-  if (!d.haveCursorReport) return false;
-  report = d.cursorReport;
-  d.haveCursorReport = false;
   return true;
 }
 

@@ -31,13 +31,6 @@ inline constexpr std::size_t kKeyQueueMax = kKeyReadMax + 2;
 // swallowed up to its final byte.
 inline constexpr std::size_t kSequenceBodyMax = 32;
 
-// The terminal's answer to a cursor position request (CSI row ; column R),
-// 1-based as the terminal sends it.
-struct CursorReport {
-  int row = 0;
-  int column = 0;
-};
-
 struct KeyDecoder {
   enum class State : std::uint8_t {
     Ground,              // between keys
@@ -59,10 +52,6 @@ struct KeyDecoder {
   std::size_t firstKey = 0;
   std::size_t keyCount = 0;
 
-  // Set by the caller after it asks for the cursor position: the next
-  // CSI row ; column R is then a report, not modified F3 (which it looks
-  // like). Cleared when the report arrives.
-  bool expectCursorReport = false;
   // The terminal sends UTF-8: a character stands for the code page 437 byte
   // that shows as it (é is 0x82), one with no such byte is refused.
   bool utf8Input = false;
@@ -72,8 +61,6 @@ struct KeyDecoder {
   bool afterCarriageReturn = false;
   std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
   char32_t utf8CodePoint = 0;
-  bool haveCursorReport = false;
-  CursorReport cursorReport;
   // Set by the caller after it asks the terminal for its cursor shape
   // (DECRQSS) and then its attributes (DA1): ESC P then starts a device
   // control string, the shape's reply, read up to its ESC \ and never typed.
@@ -95,9 +82,5 @@ bool isPending(const KeyDecoder& decoder);
 
 // Pops the next finished key; false if none is waiting.
 bool takeKey(KeyDecoder& decoder, KeyCode& key);
-
-// Pops the cursor position report that arrived since expectCursorReport was
-// set; false if none has arrived yet.
-bool takeCursorReport(KeyDecoder& decoder, CursorReport& report);
 
 }  // namespace placegen

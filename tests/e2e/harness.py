@@ -278,8 +278,28 @@ class TerminalCase(unittest.TestCase):
                          slurp(self.folder.file(".stty-after")))
 
 
+def cases_of(suite):
+    """The single cases of a loaded suite, in its order."""
+    for test in suite:
+        if isinstance(test, unittest.TestSuite):
+            yield from cases_of(test)
+        else:
+            yield test
+
+
 def main():
+    """Runs the file's tests on the binary named first on the command line.
+    With --part=K/N after it, only the K-th of N parts: the cases in order of
+    their names, every N-th from the K-th, so that N runs side by side take
+    every case once between them."""
     global BINARY, WINE
     BINARY = os.path.abspath(sys.argv.pop(1))
     WINE = os.path.basename(BINARY) == "placegen-wine"
+    if len(sys.argv) > 1 and sys.argv[1].startswith("--part="):
+        part, count = (int(n) for n in sys.argv.pop(1)[len("--part="):].split("/"))
+        loaded = unittest.defaultTestLoader.loadTestsFromModule(sys.modules["__main__"])
+        cases = sorted(cases_of(loaded), key=lambda case: case.id())
+        result = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(cases[part - 1::count]))
+        # A part with no case is a mistake in the parts, not a pass.
+        sys.exit(0 if result.wasSuccessful() and result.testsRun > 0 else 1)
     unittest.main(verbosity=2)

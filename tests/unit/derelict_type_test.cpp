@@ -20,7 +20,7 @@ RandomSource sourceWhoseNextDrawIs(std::uint32_t target) {
 
 std::string_view chooseWithNextDraw(std::uint32_t target) {
   RandomSource random = sourceWhoseNextDrawIs(target);
-  const std::string_view name = chooseDerelictType("RANDOM", random);
+  const std::string_view name = chooseDerelictType(derelictTypeChoice("RANDOM"), random);
   EXPECT_EQ(random.state, target);
   return name;
 }
@@ -77,7 +77,7 @@ TEST(DerelictTypeTest, KeywordDrawsOnceAndAnythingElseIsTheNameAsTyped) {
   for (const Row& row : rows) {
     EXPECT_EQ(isRandomKeyword(row.answer), row.keyword) << row.answer;
     RandomSource random{0x5EF700};
-    const std::string_view name = chooseDerelictType(row.answer, random);
+    const std::string_view name = chooseDerelictType(derelictTypeChoice(row.answer), random);
     if (row.keyword) {
       // The first draw of this state is 0.26, below 0.275.
       EXPECT_EQ(name, "Junk0_antenna"sv) << row.answer;

@@ -57,7 +57,7 @@ TEST_F(ListFileTest, LongNamesAcrossBlockEnds) {
   openListFile(file, platform);
   std::string expected;
   bool crossed = false;
-  for (int i = 0; i < 60; ++i) {
+  for (std::size_t i = 0; i < 60; ++i) {
     const std::size_t sizes[] = {17, 64, 255, 3};
     std::string name;
     for (std::size_t at = 0; at < sizes[i % 4]; ++at)

@@ -108,11 +108,11 @@ TEST(PlacementTest, WorkedExampleRowByRow) {
     const float unfloored =
         unflooredCoordinate(row.draw, row.radius, row.origin, FailureSite::CoordinateX);
     EXPECT_EQ(static_cast<double>(unfloored), row.unfloored) << row.draw << " " << row.radius;
-    EXPECT_EQ(floorToTenth(unfloored), row.result) << row.draw << " " << row.radius;
+    EXPECT_EQ(floorToTenth(unfloored).value, row.result) << row.draw << " " << row.radius;
   }
 }
 
-TEST(PlacementTest, AngleFromDraw) {
+TEST(PlacementTest, AngleTenthsFromDraw) {
   struct Row {
     float draw, angle;
   };
@@ -121,16 +121,20 @@ TEST(PlacementTest, AngleFromDraw) {
       {0.5f, 0.0f},      {0x1p-24f, 179.9f},        {1.0f - 0x1p-24f, -180.0f},
       {0.25f, 90.0f},    {4660 * 0x1p-24f, 179.9f}, {4661 * 0x1p-24f, 179.8f},
   };
-  for (const Row& row : rows) EXPECT_EQ(angleFromDraw(row.draw), row.angle) << row.draw;
+  for (const Row& row : rows) {
+    EXPECT_EQ(tenthsToSingle(angleTenthsFromDraw(row.draw)), row.angle) << row.draw;
+  }
 }
 
 TEST(PlacementTest, AngleMatchesClosedFormForEveryState) {
   std::array<std::uint32_t, 3601> expected{};  // by tenths + 1800
   for (std::int64_t k = -1800; k <= 1800; ++k)
-    expected[k + 1800] = bitsOf(nearestSingleToRatio(k, 10));
+    expected[static_cast<std::size_t>(k + 1800)] = bitsOf(nearestSingleToRatio(k, 10));
   for (std::uint32_t state = 0; state < (1u << 24); ++state) {
-    const float angle = angleFromDraw(static_cast<float>(state) * 0x1p-24f);
-    if (bitsOf(angle) != expected[angleTenths(state) + 1800]) {
+    const std::int32_t tenths = angleTenthsFromDraw(static_cast<float>(state) * 0x1p-24f);
+    const float angle = tenthsToSingle(tenths);
+    const std::int64_t model = angleTenths(state);
+    if (tenths != model || bitsOf(angle) != expected[static_cast<std::size_t>(model + 1800)]) {
       ADD_FAILURE() << "state " << state << ": " << angle << " vs " << modelAngle(state);
       return;
     }
@@ -157,13 +161,26 @@ TEST(PlacementTest, FloorToTenth) {
       {-0.05f, -0.1f},
       {0x1p-149f, 0.0f},
       {-0x1p-149f, -0.1f},
+      // The last tenths with a text of their own, and the first without.
+      {-999999.9f, -999999.9f},
+      {-1000000.0f, -1000000.0f},
+      {1000000.0f, 1000000.0f},
       {8388607.5f, 8388607.5f},
       {8388608.0f, 8388608.0f},
       {-8388609.0f, -8388609.0f},
       {3e38f, 3e38f},
       {-FLT_MAX, -FLT_MAX},
   };
-  for (const Row& row : rows) EXPECT_EQ(floorToTenth(row.value), row.result) << row.value;
+  for (const Row& row : rows) {
+    const FlooredCoordinate floored = floorToTenth(row.value);
+    EXPECT_EQ(floored.value, row.result) << row.value;
+    // Below 2^23 the value is its count of tenths; the line takes its text
+    // from the count only below 10^6.
+    const bool whole = std::fabs(row.value) >= 8388608.0f;
+    EXPECT_EQ(floored.tenths, whole ? 0 : std::floor(static_cast<double>(row.value) * 10))
+        << row.value;
+    EXPECT_EQ(floored.counted, std::fabs(row.result) < 1e6f) << row.value;
+  }
 }
 
 // The single nearest to k / 10 is the quotient rounded to double and then to
@@ -210,7 +227,7 @@ TEST(PlacementTest, SeededWorkedExampleWithRandomType) {
   computeRegionOrigin(request);
   DerelictRecord record;
   placeDerelict(request, random, record);
-  record.typeName = chooseDerelictType(request.derelictType, random);
+  record.typeName = chooseDerelictType(derelictTypeChoice(request.derelictType), random);
   EXPECT_EQ(record.x, 90.4f);
   EXPECT_EQ(record.y, -4.6f);
   EXPECT_EQ(record.z, -48.3f);

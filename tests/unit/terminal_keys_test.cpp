@@ -67,6 +67,7 @@ std::vector<DecodeCase> decodeCases() {
       {"xterm shift+f1, ctrl+f4, alt+f5, ctrl+f12",
        {"\x1b[1;2P\x1b[1;5S\x1b[15;3~\x1b[24;5~"},
        {kRefused, kRefused, kRefused, kRefused}},
+      {"xterm shift+f3 (not a cursor position report)", {"\x1b[1;2R"}, {kRefused}},
       {"xterm shift+tab", {"\x1b[Z"}, {kRefused}},
       {"xterm modifyCursorKeys:1 ctrl+left", {"\x1b[5D"}, {kWordLeft}},
 
@@ -198,27 +199,6 @@ TEST(KeyDecoderTest, SequenceSplitAcrossReads) {
     EXPECT_EQ(key, expected[i]);
     EXPECT_FALSE(takeKey(decoder, key));
   }
-}
-
-TEST(KeyDecoderTest, CursorReportOnlyWhileAwaited) {
-  KeyDecoder decoder;
-  CursorReport report;
-  decoder.expectCursorReport = true;
-  EXPECT_EQ(decode(decoder, {"a\x1b[12;40Rb"}), (std::vector<KeyCode>{'a', 'b'}));
-  ASSERT_TRUE(takeCursorReport(decoder, report));
-  EXPECT_EQ(report.row, 12);
-  EXPECT_EQ(report.column, 40);
-  EXPECT_FALSE(takeCursorReport(decoder, report));
-  EXPECT_FALSE(decoder.expectCursorReport);
-
-  // A report for row 1 looks like modified F3: it is one only while awaited.
-  EXPECT_EQ(decode(decoder, {"\x1b[1;2R"}), (std::vector<KeyCode>{kRefused}));
-  EXPECT_FALSE(takeCursorReport(decoder, report));
-  decoder.expectCursorReport = true;
-  EXPECT_EQ(decode(decoder, {"\x1b[1;2R"}), (std::vector<KeyCode>{}));
-  ASSERT_TRUE(takeCursorReport(decoder, report));
-  EXPECT_EQ(report.row, 1);
-  EXPECT_EQ(report.column, 2);
 }
 
 // A full read's worth of keys fits the queue, even behind a pending Esc pair,

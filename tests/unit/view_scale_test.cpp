@@ -125,7 +125,7 @@ TEST(ViewScale, OneScaleFitsTheThreeViewsSideBySide) {
 TEST(ViewStyle, DotsShrinkAndFadeAsTheyGrowMany) {
   DotStyle previous = dotStyleFor(1);
   EXPECT_TRUE(previous.headings);
-  for (const std::size_t count : {150, 300, 1000, 2000, 2001, 10000, 32767}) {
+  for (const std::size_t count : {150u, 300u, 1000u, 2000u, 2001u, 10000u, 32767u}) {
     SCOPED_TRACE(count);
     const DotStyle style = dotStyleFor(count);
     EXPECT_LE(style.radius, previous.radius);
@@ -195,7 +195,7 @@ TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
     if (isRandomTypeName(names[i]) && colours[i] != kNeutralColour) {
       EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
     }
-    grey += colours[i] == kNeutralColour ? 1 : 0;
+    if (colours[i] == kNeutralColour) ++grey;
   }
   EXPECT_EQ(next, 20u);
   EXPECT_EQ(grey, 12u);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -85,8 +86,8 @@ TEST(WindowsKeys, MapOntoTheTerminalsKeyCodes) {
 }
 
 TEST(WindowsKeys, ModifiersAloneAreNoKey) {
-  for (const unsigned virtualKey :
-       {VK_SHIFT, VK_CONTROL, VK_MENU, VK_CAPITAL, VK_NUMLOCK, VK_LWIN}) {
+  for (const unsigned virtualKey : std::initializer_list<unsigned>{
+           VK_SHIFT, VK_CONTROL, VK_MENU, VK_CAPITAL, VK_NUMLOCK, VK_LWIN}) {
     EXPECT_FALSE(consoleKeyCode(virtualKey, kShift, -1).has_value())
         << "virtual key " << virtualKey;
   }
