@@ -29,6 +29,25 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// Every other form goes through the one above, so that every block is
+// malloc's and every delete may free it (the library's own code asks for
+// the nothrow form, std::stable_sort's buffer for one).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
+}
+
 // The blocks come from the malloc above: GCC cannot see that a replaced
 // operator new and free belong together.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -40,6 +59,22 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+
+void operator delete[](void* block) noexcept {
+  std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept {
+  std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
   std::free(block);
 }
 #if defined(__GNUC__) && !defined(__clang__)
