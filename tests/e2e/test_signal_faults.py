@@ -250,6 +250,9 @@ class TerminalSignalFaultTest(harness.TerminalCase):
                 remove_list_file(self.folder)
                 session = self.start_run()
                 session.literal("y")  # typed, not yet entered
+                # Read and echoed before the interrupt: a break from outside
+                # drops the keys typed ahead with it.
+                session.wait_text("Add more derelicts (y/n)? y")
                 os.kill(self.pid(), signal.SIGINT)
                 rows = session.wait_text(harness.KEY_WAIT_TEXT)
                 self.assertIn("Add more derelicts (y/n)? y*Break*", rows)
