@@ -101,6 +101,8 @@ else()
     install(FILES packaging/README.md DESTINATION ${PLACEGEN_DOC_DIR})
   endif()
   install(FILES packaging/copyright DESTINATION ${PLACEGEN_DOC_DIR})
+  install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME placegen)
   # A native Debian package (its version has no Debian revision) carries its
   # changelog as changelog.gz.
   placegen_ship(${PLACEGEN_CHANGELOG} gzip ${PROJECT_BINARY_DIR}/changelog.gz ${PLACEGEN_DOC_DIR})
