@@ -316,14 +316,7 @@ class SceneBuilder {
 
   SceneContainer container_;
   std::string json_;
-  // Heterogeneous lookup: a line's name is found without making a string.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>{}(name);
-    }
-  };
-  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> typeIndexOf_;
+  std::unordered_map<std::string, std::size_t, TypeNameHash, std::equal_to<>> typeIndexOf_;
   std::vector<std::string> typeNames_;  // in order of first appearance
   std::size_t nodeCount_ = 0;
   std::array<AxisBounds, 3> bounds_;

@@ -75,6 +75,15 @@ struct ListReading {
   std::optional<ListReadFailure> failure;  // the first bad line; list is then incomplete
 };
 
+// The hash of a map keyed by type names, for heterogeneous lookup: a line's
+// name is found without making a string of it.
+struct TypeNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
 // Gathers the lines handed to it into a DerelictList.
 class DerelictListBuilder {
  public:
@@ -82,15 +91,8 @@ class DerelictListBuilder {
   DerelictList& list() { return list_; }
 
  private:
-  // Heterogeneous lookup: a line's name is found without making a string.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>{}(name);
-    }
-  };
   DerelictList list_;
-  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> typeIndexOf_;
+  std::unordered_map<std::string, std::uint32_t, TypeNameHash, std::equal_to<>> typeIndexOf_;
   std::uint32_t lastType_ = 0;  // lines of one batch follow each other
 };
 
