@@ -334,11 +334,4 @@ SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
   return std::move(builder).finish(listName);
 }
 
-SceneWriting writeListScene(std::string_view content, std::string_view listName,
-                            SceneContainer container) {
-  return writeListScene(
-      [content](const ListLineTaker& take) { return forEachListLine(content, take); },
-      content.size(), listName, container);
-}
-
 }  // namespace placegen::view

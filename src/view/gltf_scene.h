@@ -36,8 +36,5 @@ using ListLineSource = std::function<std::optional<ListReadFailure>(const ListLi
 // the root node.
 SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
                             std::string_view listName, SceneContainer container);
-// The same, of a list file's whole content.
-SceneWriting writeListScene(std::string_view content, std::string_view listName,
-                            SceneContainer container);
 
 }  // namespace placegen::view

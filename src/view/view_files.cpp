@@ -95,22 +95,6 @@ void useBinaryStandardOutput() {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& failure) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    failure = systemReason();
-    return std::nullopt;
-  }
-  std::string content;
-  failure = readFileInBlocks(file, [&content](std::string_view block) {
-    content += block;
-    return true;
-  });
-  std::fclose(file);
-  if (!failure.empty()) return std::nullopt;
-  return content;
-}
-
 std::string readFileInBlocks(std::FILE* file,
                              const std::function<bool(std::string_view block)>& take) {
   std::string block(kReadBlock, '\0');
@@ -204,14 +188,6 @@ void PictureOutput::abandon() {
     temporary_.clear();
     temporaryExists = 0;
   }
-}
-
-std::string writeWholeFile(const std::string& path, std::string_view text) {
-  PictureOutput output;
-  std::string failure = output.open(path);
-  if (failure.empty()) failure = output.write(text);
-  if (failure.empty()) failure = output.commit();
-  return failure;
 }
 
 }  // namespace placegen::view

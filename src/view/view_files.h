@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@ namespace placegen::view {
 
 // The path that names standard output.
 inline constexpr std::string_view kStandardOutputPath = "-";
-
-// The whole content of a file, or nothing, with the reason in failure.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& failure);
 
 // Reads an open file to its end in blocks, handing each to take, which
 // returns false to stop early. Returns the reason of a failure to read it,
@@ -56,10 +52,5 @@ class PictureOutput {
   bool toStandardOutput_ = false;
   std::string failure_;  // the first failure of a write
 };
-
-// Writes text as the whole content of path, as PictureOutput does. Returns
-// the reason of a failure, or an empty text; a failure leaves no temporary
-// file behind.
-std::string writeWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace placegen::view
