@@ -14,7 +14,10 @@ BINARY = None  # set by main() from the command line
 # The Windows build's placegen.exe, run under wine by its wrapper script.
 WINE = False
 
-NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+# The prefix of a command that must not write a read-only file: root writes
+# any file, so a run by root becomes user nobody's; any other user's run
+# stays that user's.
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
 
 PROMPTS = ["Center X: ", "Center Y: ", "Center Z: ", "X Radius: ", "Y Radius: ",
            "Z Radius: ", "Derelict Type: ", "Derelict Number: "]
