@@ -45,6 +45,14 @@ bool parseTwoDigits(std::string_view text, std::size_t at, int limit, int& value
   return value <= limit;
 }
 
+// --help, its short form -h, and on Windows /?, which its users type first.
+bool isHelpOption(std::string_view argument) {
+#ifdef _WIN32
+  if (argument == "/?") return true;
+#endif
+  return argument == "--help" || argument == "-h";
+}
+
 RunOptions refuse(std::string refusal) {
   RunOptions options;
   options.action = RunAction::Refuse;
@@ -75,9 +83,9 @@ RunOptions parseRunOptions(int argumentCount, const char* const* arguments) {
   RunAction shown = RunAction::Run;
   for (int index = 1; index < argumentCount; ++index) {
     const std::string_view argument = arguments[index];
-    if (argument == "--help" || argument == "--version") {
+    if (isHelpOption(argument) || argument == "--version") {
       if (shown == RunAction::Run)
-        shown = argument == "--help" ? RunAction::ShowHelp : RunAction::ShowVersion;
+        shown = argument == "--version" ? RunAction::ShowVersion : RunAction::ShowHelp;
       continue;
     }
     std::string_view clockText;

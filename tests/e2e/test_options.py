@@ -26,6 +26,7 @@ class OptionsTest(harness.PipeCase):
         # (arguments, status, standard output starts with, standard error)
         cases = [
             (["--help"], 0, USAGE, b""),
+            (["-h"], 0, USAGE, b""),
             (["--version"], 0, b"placegen 1.0\n", b""),
             (["--clock", "25:00:00.00"], 2, b"",
              b"placegen: --clock wants a time of day as HH:MM:SS.hh, not '25:00:00.00'\n" + USAGE),
@@ -63,6 +64,8 @@ class OptionsTest(harness.PipeCase):
         result = run(self.folder, ["--help"])
         for text in (b"--clock HH:MM:SS.hh", b"derelout.txt", b"man placegen", b"placegen-view"):
             self.assertIn(text, result.stdout)
+        # -h is its short form: the same help.
+        self.assertEqual(run(self.folder, ["-h"]).stdout, result.stdout)
 
     def test_clock_repeats_the_run_of_that_time_of_day(self):
         frozen = run(self.folder, [], lines(ANSWERS), prefix=harness.faketime_prefix("10:20:30.40"))

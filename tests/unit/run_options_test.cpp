@@ -55,7 +55,16 @@ TEST(RunOptionsTest, ReadsEachOptionAndRefusesTheRest) {
        {},
        "placegen: --clock needs a time of day, HH:MM:SS.hh"},
       {{"--colour"}, RunAction::Refuse, false, {}, "placegen: unknown option '--colour'"},
-      {{"-h"}, RunAction::Refuse, false, {}, "placegen: unknown option '-h'"},
+      {{"-h"}, RunAction::ShowHelp, false, {}, ""},
+      {{"-h", "--version"}, RunAction::ShowHelp, false, {}, ""},
+      {{"-h", "foo"}, RunAction::Refuse, false, {}, "placegen: unexpected argument 'foo'"},
+      {{"-hv"}, RunAction::Refuse, false, {}, "placegen: unknown option '-hv'"},
+#ifdef _WIN32
+      {{"/?"}, RunAction::ShowHelp, false, {}, ""},
+      {{"--version", "/?"}, RunAction::ShowVersion, false, {}, ""},
+#else
+      {{"/?"}, RunAction::Refuse, false, {}, "placegen: unexpected argument '/?'"},
+#endif
       {{"answers.txt"},
        RunAction::Refuse,
        false,
