@@ -62,11 +62,9 @@ SavedConsole& savedConsole() {
 
 void putConsoleBack() {
   if (gSaved.cursorChanged) SetConsoleCursorInfo(gSaved.terminal, &gSaved.cursor);
-  if (gSaved.attributesChanged) SetConsoleTextAttribute(gSaved.terminal, gSaved.attributes);
   leaveRawInput();
   if (gSaved.codePageChanged) SetConsoleCP(gSaved.inputCodePage);
   gSaved.cursorChanged = gSaved.codePageChanged = false;
-  gSaved.attributesChanged = false;
 }
 
 bool enterRawInput(HANDLE input) {

@@ -19,8 +19,6 @@ struct SavedConsole {
   HANDLE terminal = nullptr;
   CONSOLE_CURSOR_INFO cursor{};
   bool cursorChanged = false;
-  WORD attributes = 0;  // the text attributes for what is written next
-  bool attributesChanged = false;
 };
 SavedConsole& savedConsole();
 

@@ -24,9 +24,6 @@ constexpr DWORD kHalfBlockCursor = 50;
 // the same code page, so what is typed is what is shown and stored.
 constexpr UINT kGlyphCodePage = 437;
 constexpr DWORD kPeekedRecordsMax = 64;
-// Light grey on black: what the dialogue is drawn in, whatever the program
-// before us left.
-constexpr WORD kDefaultAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 
 }  // namespace
 
@@ -75,11 +72,8 @@ WindowsPlatform::WindowsPlatform() {
   if (terminal_ != nullptr) {
     saved.terminal = terminal_;
     GetConsoleCursorInfo(terminal_, &saved.cursor);
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(terminal_, &info) && info.wAttributes != kDefaultAttributes) {
-      saved.attributes = info.wAttributes;
-      saved.attributesChanged = SetConsoleTextAttribute(terminal_, kDefaultAttributes) != 0;
-    }
+    // The dialogue is drawn in the console's colours as found (those the
+    // user chose with color, say), as a terminal's default attributes are.
     writer_.emplace(terminal_);
   }
 }

@@ -14,6 +14,8 @@ how these tests meet it:
 """
 
 import os
+import re
+import shlex
 
 import harness
 
@@ -132,6 +134,26 @@ class WineConsoleTest(harness.TerminalCase):
                                     "", "Hit any key to return to system"])
         self.end_key_wait(session, "Space")
         self.assertEqual(self.folder.read(), b"keep\r\n")
+
+    def test_the_colours_the_user_set_are_kept(self):
+        # In a console set to yellow on blue (cmd's color 1E), the dialogue
+        # is cleared and written in those colours, as a terminal's default
+        # attributes are, not in grey on black. The wrapper script names
+        # wine's runner and the program, which cmd starts after color.
+        _, wine_run, program, _ = shlex.split(harness.slurp(harness.BINARY).splitlines()[-1])
+        inner = "color 1E & Z:" + program.replace("/", "\\")
+        session = self.start_wine(" ".join([shlex.quote(wine_run), "cmd /c", shlex.quote(inner)]))
+        session.literal("100")
+        session.wait_text("Center X: ? 100")
+        first = session.tmux("capture-pane", "-p", "-e", "-t", "0").split("\n")[0]
+        shown = re.fullmatch(r"((?:\x1b\[[0-9;]*m)*)Center X: \? 100\s*", first)
+        self.assertIsNotNone(shown, repr(first))
+        attributes = set(re.findall(r"[0-9]+", shown.group(1)))
+        self.assertLessEqual({"93", "44"}, attributes, repr(first))  # bright yellow, blue
+        session.keys("Enter")
+        for text in BATCH[1:7] + ["0", "n"]:
+            self.answer(session, text)
+        self.assert_terminal_restored(session)
 
 
 if __name__ == "__main__":
