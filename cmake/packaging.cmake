@@ -61,6 +61,14 @@ file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
      "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
      "  set(ENV{SOURCE_DATE_EPOCH} ${PLACEGEN_RELEASE_EPOCH})\n"
      "endif()\n")
+# The zip's README.txt names placegen-view.exe, which a build without zlib
+# for mingw-w64 lacks: such a build makes no zip.
+if(WIN32 AND NOT TARGET placegen-view)
+  file(APPEND ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
+       "message(FATAL_ERROR \"The Windows zip needs placegen-view.exe, which this build left "
+       "out for want of zlib for mingw-w64: apt-get install libz-mingw-w64-dev, then configure "
+       "${PROJECT_BINARY_DIR} again.\")\n")
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 
 # A file made at build time in the form the package ships, and installed.
@@ -75,8 +83,15 @@ function(placegen_ship input form output destination)
   set(PLACEGEN_SHIPPED_FILES ${PLACEGEN_SHIPPED_FILES} ${output} PARENT_SCOPE)
 endfunction()
 
+# A program whose manual page tells of what Windows lacks (signals, TERM,
+# terminal emulators) has a manual of its own for the Windows console,
+# packaging/PROGRAM-windows.txt; the package test holds it to the page's keys
+# and messages.
 foreach(program ${PLACEGEN_PROGRAMS})
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${program}.1)
+  if(WIN32 AND EXISTS ${PROJECT_SOURCE_DIR}/packaging/${program}-windows.txt)
+    placegen_ship(${PROJECT_SOURCE_DIR}/packaging/${program}-windows.txt crlf
+                  ${PROJECT_BINARY_DIR}/${program}.txt .)
+  elseif(EXISTS ${PROJECT_SOURCE_DIR}/${program}.1)
     placegen_ship(${PROJECT_SOURCE_DIR}/${program}.1 ${PLACEGEN_PAGE_FORM}
                   ${PROJECT_BINARY_DIR}/${program}${PLACEGEN_PAGE_SUFFIX} ${PLACEGEN_MAN_DIR})
   endif()
@@ -88,10 +103,11 @@ endforeach()
 if(WIN32)
   placegen_ship(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt crlf
                 ${PROJECT_BINARY_DIR}/README.txt .)
-  # The licence travels with every copy.
-  placegen_ship(${PROJECT_SOURCE_DIR}/packaging/copyright crlf
-                ${PROJECT_BINARY_DIR}/copyright.txt .)
-  placegen_ship(${PLACEGEN_CHANGELOG} crlf ${PROJECT_BINARY_DIR}/changelog.txt .)
+  # The licence travels with every copy, as the tree has it (not in the
+  # Debian package's machine-readable form), and the release notes as plain
+  # notes (not in Debian's changelog form).
+  placegen_ship(${PROJECT_SOURCE_DIR}/LICENSE crlf ${PROJECT_BINARY_DIR}/LICENSE.txt .)
+  placegen_ship(${PLACEGEN_CHANGELOG} notes ${PROJECT_BINARY_DIR}/release-notes.txt .)
 else()
   file(SIZE ${PROJECT_SOURCE_DIR}/packaging/README.md PLACEGEN_README_SIZE)
   if(PLACEGEN_README_SIZE GREATER 4096)
