@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "view/list_picture.h"
-#include "view/list_reading.h"
+#include "view/list/list_reading.h"
+#include "view/picture/list_picture.h"
 #include "view/view_files.h"
 
 namespace placegen::view {

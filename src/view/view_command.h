@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "values/list_line.h"
-#include "view/scene_export.h"
+#include "view/output_formats.h"
 
 namespace placegen::view {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/list_reading.h"
+#include "view/list/list_reading.h"
 
 namespace placegen::view {
 namespace {

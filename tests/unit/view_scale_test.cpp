@@ -1,4 +1,4 @@
-#include "view/view_scale.h"
+#include "view/picture/view_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "values/derelict_type_names.h"
-#include "view/type_legend.h"
-#include "view/view_style.h"
+#include "view/picture/type_legend.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 namespace {

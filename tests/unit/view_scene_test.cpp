@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "view/base64.h"
-#include "view/json_text.h"
-#include "view/scene_export.h"
-#include "view/scene_rotation.h"
+#include "view/encode/base64.h"
+#include "view/encode/json_text.h"
+#include "view/output_formats.h"
+#include "view/scene/scene_rotation.h"
 #include "view/view_command.h"
 
 namespace placegen::view {

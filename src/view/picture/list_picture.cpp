@@ -1,4 +1,4 @@
-#include "view/list_picture.h"
+#include "view/picture/list_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -10,12 +10,12 @@
 #include "values/code_page.h"
 #include "values/derelict_type_names.h"
 #include "values/number_text.h"
-#include "view/png_image.h"
-#include "view/svg_text.h"
-#include "view/text_measure.h"
-#include "view/type_legend.h"
-#include "view/view_scale.h"
-#include "view/view_style.h"
+#include "view/encode/png_image.h"
+#include "view/encode/svg_text.h"
+#include "view/picture/text_measure.h"
+#include "view/picture/type_legend.h"
+#include "view/picture/view_scale.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 

@@ -1,4 +1,4 @@
-#include "view/list_reading.h"
+#include "view/list/list_reading.h"
 
 #include <charconv>
 #include <cmath>

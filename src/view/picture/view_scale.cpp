@@ -1,4 +1,4 @@
-#include "view/view_scale.h"
+#include "view/picture/view_scale.h"
 
 #include <algorithm>
 #include <array>

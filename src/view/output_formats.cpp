@@ -1,4 +1,4 @@
-#include "view/scene_export.h"
+#include "view/output_formats.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "view/derelict_list.h"
+#include "view/list/derelict_list.h"
 
 namespace placegen::view {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/derelict_list.h"
+#include "view/list/derelict_list.h"
 
 namespace placegen::view {
 

@@ -1,4 +1,4 @@
-#include "view/png_image.h"
+#include "view/encode/png_image.h"
 
 #include <zlib.h>
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/list_reading.h"
+#include "view/list/list_reading.h"
 
 namespace placegen::view {
 

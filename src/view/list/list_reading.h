@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "view/derelict_list.h"
+#include "view/list/derelict_list.h"
 
 namespace placegen::view {
 

@@ -1,4 +1,4 @@
-#include "view/gltf_scene.h"
+#include "view/scene/gltf_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "view/base64.h"
-#include "view/glb_container.h"
-#include "view/json_text.h"
-#include "view/scene_rotation.h"
-#include "view/view_style.h"
+#include "view/encode/base64.h"
+#include "view/encode/json_text.h"
+#include "view/scene/glb_container.h"
+#include "view/scene/scene_rotation.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "view/gltf_scene.h"
+#include "view/scene/gltf_scene.h"
 
 namespace placegen::view {
 

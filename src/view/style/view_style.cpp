@@ -1,4 +1,4 @@
-#include "view/view_style.h"
+#include "view/style/view_style.h"
 
 #include <algorithm>
 #include <array>

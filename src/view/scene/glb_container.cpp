@@ -1,4 +1,4 @@
-#include "view/glb_container.h"
+#include "view/scene/glb_container.h"
 
 #include <cstdint>
 

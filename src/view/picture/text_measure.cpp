@@ -1,8 +1,8 @@
-#include "view/text_measure.h"
+#include "view/picture/text_measure.h"
 
 #include <algorithm>
 
-#include "view/text_advances.h"
+#include "view/picture/text_advances.h"
 
 namespace placegen::view {
 

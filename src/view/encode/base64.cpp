@@ -1,4 +1,4 @@
-#include "view/base64.h"
+#include "view/encode/base64.h"
 
 namespace placegen::view {
 

@@ -1,10 +1,10 @@
-#include "view/json_text.h"
+#include "view/encode/json_text.h"
 
 #include <array>
 #include <charconv>
 
 #include "values/code_page.h"
-#include "view/svg_text.h"
+#include "view/encode/svg_text.h"
 
 namespace placegen::view {
 

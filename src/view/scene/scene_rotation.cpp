@@ -1,4 +1,4 @@
-#include "view/scene_rotation.h"
+#include "view/scene/scene_rotation.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/derelict_list.h"
+#include "view/list/derelict_list.h"
 
 namespace placegen::view {
 

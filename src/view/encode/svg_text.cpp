@@ -1,4 +1,4 @@
-#include "view/svg_text.h"
+#include "view/encode/svg_text.h"
 
 #include <array>
 #include <charconv>

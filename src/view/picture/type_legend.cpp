@@ -1,9 +1,9 @@
-#include "view/type_legend.h"
+#include "view/picture/type_legend.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "view/view_style.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 

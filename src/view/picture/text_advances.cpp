@@ -1,7 +1,7 @@
 // Written by tools/make-text-advances from DejaVu Sans and DejaVu Sans Bold
 // (fonts-dejavu-core): the advance of each character a picture shows, in
 // units of 1/2048 of the font size. Do not edit by hand.
-#include "view/text_advances.h"
+#include "view/picture/text_advances.h"
 
 namespace placegen::view {
 
