@@ -36,10 +36,10 @@ std::string shownFile(const std::string& path) {
   return shownFileName(path);
 }
 
-// A picture written over its own list would lose the list.
-bool sameFile(const std::string& listPath, const std::string& picturePath) {
+// An output written over its own list would lose the list.
+bool sameFile(const std::string& listPath, const std::string& outputPath) {
   std::error_code error;
-  return std::filesystem::equivalent(listPath, picturePath, error) && !error;
+  return std::filesystem::equivalent(listPath, outputPath, error) && !error;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   CommandReading reading;
   ViewCommand& command = reading.command;
   bool listGiven = false;
-  bool pictureGiven = false;
+  bool outputGiven = false;
   bool formatGiven = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size() && reading.error.empty(); ++i) {
@@ -61,15 +61,15 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
     } else if (option && argument == "--") {
       optionsEnded = true;
     } else if (option && argument == "-o") {
-      if (pictureGiven) {
+      if (outputGiven) {
         reading.error = "-o is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "-o needs the picture's file name";
+        reading.error = "-o needs the output's file name";
       } else if (arguments[i + 1].empty()) {
-        reading.error = "-o needs the picture's file name, not an empty one";
+        reading.error = "-o needs the output's file name, not an empty one";
       } else {
-        command.picturePath = arguments[++i];
-        pictureGiven = true;
+        command.outputPath = arguments[++i];
+        outputGiven = true;
       }
     } else if (option && argument == "--format") {
       if (formatGiven) {
@@ -95,10 +95,10 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   }
   // A named format without a file name goes to its own default file, and
   // a file name without a format chooses it by its extension.
-  if (formatGiven && !pictureGiven) {
-    command.picturePath = "derelout." + std::string(formatName(command.format));
+  if (formatGiven && !outputGiven) {
+    command.outputPath = "derelout." + std::string(formatName(command.format));
   } else if (!formatGiven) {
-    command.format = formatOfPath(command.picturePath);
+    command.format = formatOfPath(command.outputPath);
   }
   return reading;
 }
@@ -212,9 +212,9 @@ int runView(std::span<const std::string_view> arguments) {
   const ViewCommand& command = reading.command;
   const bool scene = command.format != OutputFormat::Svg;
   std::string error = reading.error;
-  if (error.empty() && command.picturePath != "-" &&
-      sameFile(command.listPath, command.picturePath)) {
-    error = (scene ? "the scene " : "the picture ") + shownFile(command.picturePath) +
+  if (error.empty() && command.outputPath != "-" &&
+      sameFile(command.listPath, command.outputPath)) {
+    error = (scene ? "the scene " : "the picture ") + shownFile(command.outputPath) +
             " would replace the list file " + shownFile(command.listPath);
   }
   if (!error.empty()) {
@@ -222,28 +222,28 @@ int runView(std::span<const std::string_view> arguments) {
     std::fputs(kUsage.data(), stderr);
     return kStatusUsage;
   }
-  const bool toOutput = command.picturePath == kStandardOutputPath;
-  const std::string pictureName = toOutput ? "standard output" : shownFile(command.picturePath);
+  const bool toOutput = command.outputPath == kStandardOutputPath;
+  const std::string outputName = toOutput ? "standard output" : shownFile(command.outputPath);
   // The list is opened first, so that a missing one is reported as such;
-  // then the picture's file, before the list is read and drawn, so that an
+  // then the output file, before the list is read and drawn, so that an
   // output that cannot be written is found at once.
   std::FILE* listFile = std::fopen(command.listPath.c_str(), "rb");
   if (listFile == nullptr) {
     report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
     return kStatusFailed;
   }
-  PictureOutput output;
-  std::string failure = output.open(command.picturePath);
+  OutputFile output;
+  std::string failure = output.open(command.outputPath);
   if (!failure.empty()) {
     std::fclose(listFile);
-    report("cannot write " + pictureName + ": " + failure);
+    report("cannot write " + outputName + ": " + failure);
     return kStatusFailed;
   }
   std::string message;
   const std::optional<std::string> bytes =
       command.format == OutputFormat::Svg
           ? drawList(listFile, command.listPath, message)
-          : writeScene(listFile, command.listPath, command.format, pictureName, message);
+          : writeScene(listFile, command.listPath, command.format, outputName, message);
   std::fclose(listFile);
   if (!bytes) {
     report(message);
@@ -252,7 +252,7 @@ int runView(std::span<const std::string_view> arguments) {
   failure = output.write(*bytes);
   if (failure.empty()) failure = output.commit();
   if (!failure.empty()) {
-    report("cannot write " + pictureName + ": " + failure);
+    report("cannot write " + outputName + ": " + failure);
     return kStatusFailed;
   }
   return kStatusDone;

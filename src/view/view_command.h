@@ -13,13 +13,13 @@
 namespace placegen::view {
 
 inline constexpr int kStatusDone = 0;
-inline constexpr int kStatusFailed = 1;  // the list could not be read or the picture written
+inline constexpr int kStatusFailed = 1;  // the list could not be read or the output written
 inline constexpr int kStatusUsage = 2;   // the command line was not understood
 
 struct ViewCommand {
   std::string listPath = kListFileName;
-  std::string picturePath = "derelout.svg";  // "-" for standard output
-  OutputFormat format = OutputFormat::Svg;   // named, or the picture path's
+  std::string outputPath = "derelout.svg";  // "-" for standard output
+  OutputFormat format = OutputFormat::Svg;  // named, or the output path.s
   bool help = false;
   bool version = false;
 };

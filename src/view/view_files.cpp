@@ -106,11 +106,11 @@ std::string readFileInBlocks(std::FILE* file,
   return going && std::ferror(file) != 0 ? systemReason() : "";
 }
 
-PictureOutput::~PictureOutput() {
+OutputFile::~OutputFile() {
   abandon();
 }
 
-std::string PictureOutput::open(const std::string& path) {
+std::string OutputFile::open(const std::string& path) {
   namespace fs = std::filesystem;
   path_ = path;
   if (path == kStandardOutputPath) {
@@ -140,12 +140,12 @@ std::string PictureOutput::open(const std::string& path) {
     return systemReason();
   }
   temporary_ = temporary;
-  // A picture replaced keeps the permissions it had.
+  // A file replaced keeps the permissions it had.
   if (fs::is_regular_file(status)) fs::permissions(temporary_, status.permissions(), error);
   return "";
 }
 
-std::string PictureOutput::write(std::string_view bytes) {
+std::string OutputFile::write(std::string_view bytes) {
   std::FILE* file = toStandardOutput_ ? stdout : file_;
   if (failure_.empty() && file != nullptr &&
       std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
@@ -154,7 +154,7 @@ std::string PictureOutput::write(std::string_view bytes) {
   return failure_;
 }
 
-std::string PictureOutput::commit() {
+std::string OutputFile::commit() {
   if (toStandardOutput_) {
     if (failure_.empty() && std::fflush(stdout) != 0) failure_ = systemReason();
     return failure_;
@@ -178,7 +178,7 @@ std::string PictureOutput::commit() {
   return failure_;
 }
 
-void PictureOutput::abandon() {
+void OutputFile::abandon() {
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;

@@ -19,9 +19,9 @@ inline constexpr std::string_view kStandardOutputPath = "-";
 std::string readFileInBlocks(std::FILE* file,
                              const std::function<bool(std::string_view block)>& take);
 
-// A picture on its way into its file: written into a temporary file beside
-// the path, renamed over it once complete, so that the path never holds a
-// part of one. A path that names a device, a pipe or a folder is written
+// An output (a picture or a scene) on its way into its file: written into
+// a temporary file beside the path, renamed over it once complete, so that
+// the path never holds a part of one. A path that names a device, a pipe or a folder is written
 // directly, and the path "-" is standard output. Replacing a file keeps its
 // permissions; through a symbolic link the file it names is replaced (also
 // one still to be made) and the link stays.
@@ -29,12 +29,12 @@ std::string readFileInBlocks(std::FILE* file,
 // While a temporary file exists, SIGINT, SIGTERM and SIGHUP remove it before
 // they end the process as they would have (one that was ignored at start
 // stays ignored).
-class PictureOutput {
+class OutputFile {
  public:
-  PictureOutput() = default;
-  PictureOutput(const PictureOutput&) = delete;
-  PictureOutput& operator=(const PictureOutput&) = delete;
-  ~PictureOutput();  // abandons a picture not committed
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();  // abandons an output not committed
 
   // Opens the file (or the temporary file); the reason of a failure, or an
   // empty text.
@@ -46,7 +46,7 @@ class PictureOutput {
   void abandon();
 
  private:
-  std::string path_;       // where the picture goes
+  std::string path_;       // where the output goes
   std::string temporary_;  // empty when written directly
   std::FILE* file_ = nullptr;
   bool toStandardOutput_ = false;

@@ -13,7 +13,7 @@ TEST(ViewCommandLine, FileOutputAndHelp) {
   struct Case {
     std::vector<std::string_view> arguments;
     std::string_view listPath;
-    std::string_view picturePath;
+    std::string_view outputPath;
     bool help;
   };
   const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(ViewCommandLine, FileOutputAndHelp) {
     const CommandReading reading = readViewCommand(c.arguments);
     EXPECT_EQ(reading.error, "");
     EXPECT_EQ(reading.command.listPath, c.listPath);
-    EXPECT_EQ(reading.command.picturePath, c.picturePath);
+    EXPECT_EQ(reading.command.outputPath, c.outputPath);
     EXPECT_EQ(reading.command.help, c.help);
   }
 }
@@ -39,7 +39,7 @@ TEST(ViewCommandLine, BadArguments) {
   const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
       {{"-x"}, "unknown option -x"},
       {{"--output=a.svg"}, "unknown option --output=a.svg"},
-      {{"-o"}, "-o needs the picture's file name"},
+      {{"-o"}, "-o needs the output's file name"},
       {{"-o", "a.svg", "-o", "b.svg"}, "-o is given twice"},
       {{"a.txt", "b.txt"}, "only one list file can be drawn, not also b.txt"},
   };

@@ -135,7 +135,7 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
   struct Case {
     std::vector<std::string_view> arguments;
     OutputFormat format;
-    std::string_view picturePath;
+    std::string_view outputPath;
   };
   const Case cases[] = {
       {{}, OutputFormat::Svg, "derelout.svg"},
@@ -153,8 +153,8 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
   for (const Case& c : cases) {
     const CommandReading reading = readViewCommand(c.arguments);
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.command.format, c.format) << c.picturePath;
-    EXPECT_EQ(reading.command.picturePath, c.picturePath);
+    EXPECT_EQ(reading.command.format, c.format) << c.outputPath;
+    EXPECT_EQ(reading.command.outputPath, c.outputPath);
   }
   const std::pair<std::vector<std::string_view>, std::string_view> bad[] = {
       {{"--format"}, "--format needs svg, gltf or glb"},
