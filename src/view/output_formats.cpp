@@ -51,8 +51,8 @@ std::string_view fileNameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
-                         std::string_view listPath, OutputFormat format) {
+Outcome<std::string> exportScene(const ListLineSource& lines, std::size_t sizeHint,
+                                 std::string_view listPath, OutputFormat format) {
   return writeListScene(
       lines, sizeHint, fileNameOf(listPath),
       format == OutputFormat::Glb ? SceneContainer::Binary : SceneContainer::Json);

@@ -29,7 +29,7 @@ std::string_view fileNameOf(std::string_view path);
 
 // The scene of a list's lines as the whole file of format, .gltf or .glb,
 // its root node named after the file of listPath.
-SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
-                         std::string_view listPath, OutputFormat format);
+Outcome<std::string> exportScene(const ListLineSource& lines, std::size_t sizeHint,
+                                 std::string_view listPath, OutputFormat format);
 
 }  // namespace placegen::view

@@ -44,14 +44,14 @@ bool sameFile(const std::string& listPath, const std::string& outputPath) {
 
 }  // namespace
 
-CommandReading readViewCommand(std::span<const std::string_view> arguments) {
-  CommandReading reading;
-  ViewCommand& command = reading.command;
+Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments) {
+  ViewCommand command;
+  std::string error;
   bool listGiven = false;
   bool outputGiven = false;
   bool formatGiven = false;
   bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size() && reading.error.empty(); ++i) {
+  for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
     const std::string_view argument = arguments[i];
     const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
     if (option && (argument == "--help" || argument == "-h")) {
@@ -62,32 +62,32 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
       optionsEnded = true;
     } else if (option && argument == "-o") {
       if (outputGiven) {
-        reading.error = "-o is given twice";
+        error = "-o is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "-o needs the output's file name";
+        error = "-o needs the output's file name";
       } else if (arguments[i + 1].empty()) {
-        reading.error = "-o needs the output's file name, not an empty one";
+        error = "-o needs the output's file name, not an empty one";
       } else {
         command.outputPath = arguments[++i];
         outputGiven = true;
       }
     } else if (option && argument == "--format") {
       if (formatGiven) {
-        reading.error = "--format is given twice";
+        error = "--format is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "--format needs svg, gltf or glb";
+        error = "--format needs svg, gltf or glb";
       } else if (const auto format = formatNamed(arguments[++i])) {
         command.format = *format;
         formatGiven = true;
       } else {
-        reading.error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
+        error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
       }
     } else if (option) {
-      reading.error = "unknown option " + shownFileName(argument);
+      error = "unknown option " + shownFileName(argument);
     } else if (listGiven) {
-      reading.error = "only one list file can be drawn, not also " + shownFileName(argument);
+      error = "only one list file can be drawn, not also " + shownFileName(argument);
     } else if (argument.empty()) {
-      reading.error = "the list file's name is empty";
+      error = "the list file's name is empty";
     } else {
       command.listPath = argument;
       listGiven = true;
@@ -100,7 +100,8 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   } else if (!formatGiven) {
     command.format = formatOfPath(command.outputPath);
   }
-  return reading;
+  if (!error.empty()) return Failure{error};
+  return command;
 }
 
 std::string shownFileName(std::string_view name) {
@@ -130,88 +131,82 @@ std::string shownFileName(std::string_view name) {
 
 namespace {
 
-// Reads the open list file in blocks and hands each line to take. Returns
-// the message that says why the lines could not all be read, or an empty
-// text.
-std::string feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
+// Reads the open list file in blocks and hands each line to take; fails
+// with the message that says why the lines could not all be read.
+Outcome<> feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
   std::size_t lines = 0;
   ListLineFeed feed([&](std::size_t lineNumber, const ListLine& line) {
     take(lineNumber, line);
     lines = lineNumber;
   });
-  std::optional<ListReadFailure> bad;
-  std::string failure;
+  Outcome<> bad = Done{};
+  Outcome<> read = Done{};
   try {
-    failure = readFileInBlocks(file, [&](std::string_view block) {
+    read = readFileInBlocks(file, [&](std::string_view block) {
       bad = feed.add(block);
-      return !bad;
+      return static_cast<bool>(bad);
     });
-    if (failure.empty() && !bad) bad = feed.finish();
+    if (read && bad) bad = feed.finish();
   } catch (const std::bad_alloc&) {
-    failure = "not enough memory for its " + std::to_string(lines) + " lines and more";
+    read = Failure{"not enough memory for its " + std::to_string(lines) + " lines and more"};
   }
-  if (!failure.empty()) return "cannot read " + shownFile(path) + ": " + failure;
-  if (bad) return shownFile(path) + ":" + std::to_string(bad->lineNumber) + ": " + bad->expected;
-  return "";
+  if (!read) return Failure{"cannot read " + shownFile(path) + ": " + read.failure()};
+  if (!bad) return Failure{shownFile(path) + ":" + bad.failure()};
+  return Done{};
 }
 
-// The picture of the list, or the message that says why there is none.
-std::optional<std::string> drawList(std::FILE* file, const std::string& path,
-                                    std::string& message) {
+// The picture of the list.
+Outcome<std::string> drawList(std::FILE* file, const std::string& path) {
   DerelictListBuilder builder;
-  message =
+  const Outcome<> read =
       feedList(file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); });
-  if (!message.empty()) return std::nullopt;
+  if (!read) return Failure{read.failure()};
   try {
     return drawListPicture(builder.list(), path);
   } catch (const std::bad_alloc&) {
-    message = "cannot draw " + shownFile(path) + ": not enough memory";
-    return std::nullopt;
+    return Failure{"cannot draw " + shownFile(path) + ": not enough memory"};
   }
 }
 
-// The scene of the list as the whole file of format, or the message that
-// says why there is none.
-std::optional<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
-                                      std::string_view outputName, std::string& message) {
+// The scene of the list as the whole file of format.
+Outcome<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
+                                std::string_view outputName) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
-  const auto lines = [&](const ListLineTaker& take) -> std::optional<ListReadFailure> {
-    message = feedList(file, path, take);
-    // A list that could not all be read ends the scene; the message says why.
-    if (!message.empty()) return ListReadFailure{};
-    return std::nullopt;
+  bool listRead = true;
+  const auto lines = [&](const ListLineTaker& take) {
+    Outcome<> read = feedList(file, path, take);
+    listRead = static_cast<bool>(read);
+    return read;
   };
   try {
-    SceneWriting writing = exportScene(lines, sizeHint, path, format);
-    if (!message.empty()) return std::nullopt;
-    if (!writing.tooLarge.empty()) {
-      message = "cannot write " + std::string(outputName) + ": " + writing.tooLarge;
-      return std::nullopt;
+    Outcome<std::string> scene = exportScene(lines, sizeHint, path, format);
+    // A list that could not all be read ends the scene; its message says why.
+    if (!scene && listRead) {
+      return Failure{"cannot write " + std::string(outputName) + ": " + scene.failure()};
     }
-    return std::move(writing.bytes);
+    return scene;
   } catch (const std::bad_alloc&) {
-    message = "cannot make the scene of " + shownFile(path) + ": not enough memory";
-    return std::nullopt;
+    return Failure{"cannot make the scene of " + shownFile(path) + ": not enough memory"};
   }
 }
 
 }  // namespace
 
 int runView(std::span<const std::string_view> arguments) {
-  const CommandReading reading = readViewCommand(arguments);
-  if (reading.error.empty() && reading.command.help) {
+  const Outcome<ViewCommand> reading = readViewCommand(arguments);
+  if (reading && reading->help) {
     std::fputs(kUsage.data(), stdout);
     return kStatusDone;
   }
-  if (reading.error.empty() && reading.command.version) {
+  if (reading && reading->version) {
     std::fputs(kVersion.data(), stdout);
     return kStatusDone;
   }
-  const ViewCommand& command = reading.command;
+  const ViewCommand command = reading ? *reading : ViewCommand{};
   const bool scene = command.format != OutputFormat::Svg;
-  std::string error = reading.error;
+  std::string error = reading ? "" : reading.failure();
   if (error.empty() && command.outputPath != "-" &&
       sameFile(command.listPath, command.outputPath)) {
     error = (scene ? "the scene " : "the picture ") + shownFile(command.outputPath) +
@@ -233,26 +228,24 @@ int runView(std::span<const std::string_view> arguments) {
     return kStatusFailed;
   }
   OutputFile output;
-  std::string failure = output.open(command.outputPath);
-  if (!failure.empty()) {
+  if (const Outcome<> opened = output.open(command.outputPath); !opened) {
     std::fclose(listFile);
-    report("cannot write " + outputName + ": " + failure);
+    report("cannot write " + outputName + ": " + opened.failure());
     return kStatusFailed;
   }
-  std::string message;
-  const std::optional<std::string> bytes =
+  const Outcome<std::string> bytes =
       command.format == OutputFormat::Svg
-          ? drawList(listFile, command.listPath, message)
-          : writeScene(listFile, command.listPath, command.format, outputName, message);
+          ? drawList(listFile, command.listPath)
+          : writeScene(listFile, command.listPath, command.format, outputName);
   std::fclose(listFile);
   if (!bytes) {
-    report(message);
+    report(bytes.failure());
     return kStatusFailed;
   }
-  failure = output.write(*bytes);
-  if (failure.empty()) failure = output.commit();
-  if (!failure.empty()) {
-    report("cannot write " + outputName + ": " + failure);
+  Outcome<> written = output.write(*bytes);
+  if (written) written = output.commit();
+  if (!written) {
+    report("cannot write " + outputName + ": " + written.failure());
     return kStatusFailed;
   }
   return kStatusDone;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "values/list_line.h"
+#include "values/outcome.h"
 #include "view/output_formats.h"
 
 namespace placegen::view {
@@ -24,13 +25,9 @@ struct ViewCommand {
   bool version = false;
 };
 
-struct CommandReading {
-  ViewCommand command;
-  std::string error;  // one line, empty when the command line was understood
-};
-
-// The arguments after the program's name.
-CommandReading readViewCommand(std::span<const std::string_view> arguments);
+// The arguments after the program's name; a failure says in one line what
+// was not understood.
+Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments);
 
 // A file name as messages show it: control characters and bytes that are
 // not UTF-8 as \xNN, so that a name cannot send control sequences to the

@@ -11,27 +11,29 @@ namespace {
 
 TEST(ViewCommandLine, FileOutputAndHelp) {
   struct Case {
+    std::string_view name;
     std::vector<std::string_view> arguments;
     std::string_view listPath;
     std::string_view outputPath;
     bool help;
   };
   const Case cases[] = {
-      {{}, "derelout.txt", "derelout.svg", false},
-      {{"run.txt"}, "run.txt", "derelout.svg", false},
-      {{"-o", "run.svg", "run.txt"}, "run.txt", "run.svg", false},
-      {{"-o", "-"}, "derelout.txt", "-", false},
-      {{"-"}, "-", "derelout.svg", false},
-      {{"--", "-o"}, "-o", "derelout.svg", false},
-      {{"--help"}, "derelout.txt", "derelout.svg", true},
-      {{"run.txt", "-h"}, "run.txt", "derelout.svg", true},
+      {"defaults", {}, "derelout.txt", "derelout.svg", false},
+      {"list named", {"run.txt"}, "run.txt", "derelout.svg", false},
+      {"output and list", {"-o", "run.svg", "run.txt"}, "run.txt", "run.svg", false},
+      {"output to standard output", {"-o", "-"}, "derelout.txt", "-", false},
+      {"list named -", {"-"}, "-", "derelout.svg", false},
+      {"-- ends the options", {"--", "-o"}, "-o", "derelout.svg", false},
+      {"--help", {"--help"}, "derelout.txt", "derelout.svg", true},
+      {"-h after the list", {"run.txt", "-h"}, "run.txt", "derelout.svg", true},
   };
   for (const Case& c : cases) {
-    const CommandReading reading = readViewCommand(c.arguments);
-    EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.command.listPath, c.listPath);
-    EXPECT_EQ(reading.command.outputPath, c.outputPath);
-    EXPECT_EQ(reading.command.help, c.help);
+    SCOPED_TRACE(c.name);
+    const Outcome<ViewCommand> reading = readViewCommand(c.arguments);
+    ASSERT_TRUE(reading) << reading.failure();
+    EXPECT_EQ(reading->listPath, c.listPath);
+    EXPECT_EQ(reading->outputPath, c.outputPath);
+    EXPECT_EQ(reading->help, c.help);
   }
 }
 
@@ -44,7 +46,9 @@ TEST(ViewCommandLine, BadArguments) {
       {{"a.txt", "b.txt"}, "only one list file can be drawn, not also b.txt"},
   };
   for (const auto& [arguments, error] : cases) {
-    EXPECT_EQ(readViewCommand(arguments).error, error);
+    const Outcome<ViewCommand> reading = readViewCommand(arguments);
+    ASSERT_FALSE(reading) << error;
+    EXPECT_EQ(reading.failure(), error);
   }
 }
 

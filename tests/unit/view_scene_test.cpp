@@ -151,10 +151,10 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
       {{"--format", "gltf", "run.txt"}, OutputFormat::Gltf, "derelout.gltf"},
   };
   for (const Case& c : cases) {
-    const CommandReading reading = readViewCommand(c.arguments);
-    EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.command.format, c.format) << c.outputPath;
-    EXPECT_EQ(reading.command.outputPath, c.outputPath);
+    const Outcome<ViewCommand> reading = readViewCommand(c.arguments);
+    ASSERT_TRUE(reading) << reading.failure();
+    EXPECT_EQ(reading->format, c.format) << c.outputPath;
+    EXPECT_EQ(reading->outputPath, c.outputPath);
   }
   const std::pair<std::vector<std::string_view>, std::string_view> bad[] = {
       {{"--format"}, "--format needs svg, gltf or glb"},
@@ -163,7 +163,11 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
       {{"--format", "glb", "--format", "glb"}, "--format is given twice"},
       {{"--format=glb"}, "unknown option --format=glb"},
   };
-  for (const auto& [arguments, error] : bad) EXPECT_EQ(readViewCommand(arguments).error, error);
+  for (const auto& [arguments, error] : bad) {
+    const Outcome<ViewCommand> reading = readViewCommand(arguments);
+    ASSERT_FALSE(reading) << error;
+    EXPECT_EQ(reading.failure(), error);
+  }
 }
 
 TEST(ViewSceneFormat, RootNamedAfterTheFileNotItsFolders) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "values/list_line.h"
 
@@ -73,9 +74,10 @@ std::optional<double> readNumber(std::string_view field) {
 
 }  // namespace
 
-ListLineReading readListLine(std::string_view line) {
+Outcome<ListLine> readListLine(std::string_view line) {
   if (!line.starts_with(kListLineStart)) {
-    return "expected the line to begin with \"Derelict\" and six blanks, found " + quoted(line);
+    return Failure{"expected the line to begin with \"Derelict\" and six blanks, found " +
+                   quoted(line)};
   }
   // The fields are counted from the line's end, so the name keeps any commas.
   std::array<std::string_view, kFieldCount> fields;
@@ -83,9 +85,10 @@ ListLineReading readListLine(std::string_view line) {
   for (std::size_t i = kFieldCount; i-- > 0;) {
     const std::size_t comma = rest.rfind(kListFieldSeparator);
     if (comma == std::string_view::npos) {
-      return "expected six comma-separated fields after the type name (X, Y, Z, two angles, 0), "
-             "found " +
-             std::to_string(kFieldCount - 1 - i);
+      return Failure{
+          "expected six comma-separated fields after the type name (X, Y, Z, two angles, 0), "
+          "found " +
+          std::to_string(kFieldCount - 1 - i)};
     }
     fields[i] = rest.substr(comma + 1);
     rest = rest.substr(0, comma);
@@ -94,29 +97,27 @@ ListLineReading readListLine(std::string_view line) {
   for (std::size_t i = 0; i < content.numbers.size(); ++i) {
     const std::optional<double> number = readNumber(fields[i]);
     if (!number) {
-      return "expected a number for " + std::string(kNumberNames[i]) + ", found " +
-             quoted(fields[i]);
+      return Failure{"expected a number for " + std::string(kNumberNames[i]) + ", found " +
+                     quoted(fields[i])};
     }
     content.numbers[i] = *number;
     content.numberTexts[i] = trimBlanks(fields[i]);
   }
   if (trimBlanks(fields.back()) != kLastField) {
-    return "expected 0 as the last field, found " + quoted(fields.back());
+    return Failure{"expected 0 as the last field, found " + quoted(fields.back())};
   }
   return content;
 }
 
-std::optional<ListReadFailure> ListLineFeed::takeLine(std::string_view line) {
+Outcome<> ListLineFeed::takeLine(std::string_view line) {
   ++lineNumber_;
-  const ListLineReading reading = readListLine(line);
-  if (const auto* expected = std::get_if<std::string>(&reading)) {
-    return ListReadFailure{lineNumber_, *expected};
-  }
-  take_(lineNumber_, std::get<ListLine>(reading));
-  return std::nullopt;
+  const Outcome<ListLine> reading = readListLine(line);
+  if (!reading) return Failure{std::to_string(lineNumber_) + ": " + reading.failure()};
+  take_(lineNumber_, *reading);
+  return Done{};
 }
 
-std::optional<ListReadFailure> ListLineFeed::add(std::string_view piece) {
+Outcome<> ListLineFeed::add(std::string_view piece) {
   while (!piece.empty()) {
     // CR LF is one line end, also across two pieces; a lone CR or LF is one too.
     if (afterCarriageReturn_) {
@@ -131,17 +132,16 @@ std::optional<ListReadFailure> ListLineFeed::add(std::string_view piece) {
       carried_ += piece;
       if (carried_.size() > kLongestListLine) {
         // What is wrong with the line's start, if anything is, says more.
-        const ListLineReading start = readListLine(carried_);
-        const auto* expected = std::get_if<std::string>(&start);
-        return ListReadFailure{
-            lineNumber_ + 1,
-            expected != nullptr && expected->starts_with("expected the line")
-                ? *expected
-                : "expected a line end within " + std::to_string(kLongestListLine) + " bytes"};
+        const Outcome<ListLine> start = readListLine(carried_);
+        return Failure{
+            std::to_string(lineNumber_ + 1) + ": " +
+            (!start && start.failure().starts_with("expected the line")
+                 ? start.failure()
+                 : "expected a line end within " + std::to_string(kLongestListLine) + " bytes")};
       }
-      return std::nullopt;
+      return Done{};
     }
-    std::optional<ListReadFailure> failure;
+    Outcome<> failure = Done{};
     if (carried_.empty()) {
       failure = takeLine(piece.substr(0, end));
     } else {
@@ -149,25 +149,18 @@ std::optional<ListReadFailure> ListLineFeed::add(std::string_view piece) {
       failure = takeLine(carried_);
       carried_.clear();
     }
-    if (failure) return failure;
+    if (!failure) return failure;
     afterCarriageReturn_ = piece[end] == '\r';
     piece.remove_prefix(end + 1);
   }
-  return std::nullopt;
+  return Done{};
 }
 
-std::optional<ListReadFailure> ListLineFeed::finish() {
-  if (carried_.empty()) return std::nullopt;
+Outcome<> ListLineFeed::finish() {
+  if (carried_.empty()) return Done{};
   const std::string last = std::move(carried_);
   carried_.clear();
   return takeLine(last);
-}
-
-std::optional<ListReadFailure> forEachListLine(std::string_view content,
-                                               const ListLineTaker& take) {
-  ListLineFeed feed(take);
-  std::optional<ListReadFailure> failure = feed.add(content);
-  return failure ? failure : feed.finish();
 }
 
 void DerelictListBuilder::add(const ListLine& line) {
@@ -187,15 +180,6 @@ void DerelictListBuilder::add(const ListLine& line) {
   const auto& n = line.numbers;
   list_.derelicts.push_back(
       {n[0], n[1], n[2], static_cast<float>(n[3]), static_cast<float>(n[4]), lastType_});
-}
-
-ListReading readDerelictList(std::string_view content) {
-  ListReading reading;
-  DerelictListBuilder builder;
-  reading.failure =
-      forEachListLine(content, [&](std::size_t, const ListLine& line) { builder.add(line); });
-  reading.list = std::move(builder.list());
-  return reading;
 }
 
 }  // namespace placegen::view

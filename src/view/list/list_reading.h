@@ -6,12 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 
+#include "values/outcome.h"
 #include "view/list/derelict_list.h"
 
 namespace placegen::view {
@@ -25,16 +24,9 @@ struct ListLine {
   std::array<std::string_view, 5> numberTexts{};
 };
 
-// A line as read: its content, or what was expected instead ("expected ...").
-using ListLineReading = std::variant<ListLine, std::string>;
-
-// Reads one line, its line end already taken off.
-ListLineReading readListLine(std::string_view line);
-
-struct ListReadFailure {
-  std::size_t lineNumber = 0;  // from 1
-  std::string expected;        // "expected ...", naming what the line holds instead
-};
+// Reads one line, its line end already taken off: its content, or a failure
+// that says what was expected instead ("expected ...").
+Outcome<ListLine> readListLine(std::string_view line);
 
 // A text from a file, quoted for a message: bytes that are not printable
 // ASCII are shown as \xNN, so that a file cannot send control sequences to
@@ -53,26 +45,19 @@ class ListLineFeed {
 
   explicit ListLineFeed(ListLineTaker take) : take_(std::move(take)) {}
 
-  // The first bad line, after which nothing more is taken.
-  std::optional<ListReadFailure> add(std::string_view piece);
-  std::optional<ListReadFailure> finish();
+  // Fails at the first bad line, after which nothing more is taken; the
+  // message gives its number (from 1) and what was expected instead:
+  // "3: expected ...".
+  Outcome<> add(std::string_view piece);
+  Outcome<> finish();
 
  private:
-  std::optional<ListReadFailure> takeLine(std::string_view line);
+  Outcome<> takeLine(std::string_view line);
 
   ListLineTaker take_;
   std::string carried_;  // the start of a line whose end has not come yet
   bool afterCarriageReturn_ = false;
   std::size_t lineNumber_ = 0;
-};
-
-// Hands every line of the content to take, in file order, with its number
-// (from 1); stops at the first line that is not a list line and returns it.
-std::optional<ListReadFailure> forEachListLine(std::string_view content, const ListLineTaker& take);
-
-struct ListReading {
-  DerelictList list;
-  std::optional<ListReadFailure> failure;  // the first bad line; list is then incomplete
 };
 
 // The hash of a map keyed by type names, for heterogeneous lookup: a line's
@@ -95,7 +80,5 @@ class DerelictListBuilder {
   std::unordered_map<std::string, std::uint32_t, TypeNameHash, std::equal_to<>> typeIndexOf_;
   std::uint32_t lastType_ = 0;  // lines of one batch follow each other
 };
-
-ListReading readDerelictList(std::string_view content);
 
 }  // namespace placegen::view

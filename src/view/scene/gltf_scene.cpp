@@ -192,7 +192,7 @@ class SceneBuilder {
     json_ += "}}";
   }
 
-  SceneWriting finish(std::string_view listName) && {
+  Outcome<std::string> finish(std::string_view listName) && {
     appendRoot(listName);
     json_ += "],\n\"scenes\":[{\"nodes\":[";
     json_ += std::to_string(nodeCount_);
@@ -200,13 +200,10 @@ class SceneBuilder {
     std::string binary;
     if (!typeNames_.empty()) binary = appendMeshes();
     json_ += "}\n";
-    SceneWriting writing;
     if (container_ == SceneContainer::Binary && !completeGlb(json_, binary)) {
-      writing.tooLarge = "the scene is larger than a .glb file can hold (4 GiB)";
-      return writing;
+      return Failure{"the scene is larger than a .glb file can hold (4 GiB)"};
     }
-    writing.bytes = std::move(json_);
-    return writing;
+    return std::move(json_);
   }
 
  private:
@@ -324,13 +321,12 @@ class SceneBuilder {
 
 }  // namespace
 
-SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
-                            std::string_view listName, SceneContainer container) {
+Outcome<std::string> writeListScene(const ListLineSource& lines, std::size_t sizeHint,
+                                    std::string_view listName, SceneContainer container) {
   SceneBuilder builder(container, sizeHint);
-  SceneWriting writing;
-  writing.failure =
+  const Outcome<> read =
       lines([&](std::size_t lineNumber, const ListLine& line) { builder.add(lineNumber, line); });
-  if (writing.failure) return writing;
+  if (!read) return Failure{read.failure()};
   return std::move(builder).finish(listName);
 }
 

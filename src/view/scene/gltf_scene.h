@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,14 @@ enum class SceneContainer {
   Binary,  // .glb: the binary container
 };
 
-struct SceneWriting {
-  std::string bytes;                       // the whole file, when written
-  std::optional<ListReadFailure> failure;  // the first line that is not a list line
-  std::string tooLarge;                    // or why the container cannot hold the scene
-};
+// Hands every line of a list to take, in file order; fails at the first bad
+// line, after which nothing more is handed.
+using ListLineSource = std::function<Outcome<>(const ListLineTaker& take)>;
 
-// Hands every line of a list to take, in file order; the first bad line,
-// after which nothing more is handed.
-using ListLineSource = std::function<std::optional<ListReadFailure>(const ListLineTaker& take)>;
-
-// The scene of the lines of a list of about sizeHint bytes; listName names
-// the root node.
-SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
-                            std::string_view listName, SceneContainer container);
+// The whole file of the scene of the lines of a list of about sizeHint
+// bytes; listName names the root node. It fails as the lines do, or when
+// the container cannot hold the scene.
+Outcome<std::string> writeListScene(const ListLineSource& lines, std::size_t sizeHint,
+                                    std::string_view listName, SceneContainer container);
 
 }  // namespace placegen::view
