@@ -16,16 +16,24 @@ namespace placegen::view {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
-    "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
-    "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
-    "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
-    "  -o OUT         the output file; - writes it to standard output; its\n"
-    "                 extension (.svg, .gltf, .glb) chooses the format\n"
-    "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
-    "  --help         show this text\n"
-    "  --version      show the version\n";
+// The usage text, its lists of formats as the table has them.
+std::string usageText() {
+  return "usage: placegen-view [FILE] [-o OUT] [--format " + formatNames("|", "|") +
+         "]\n"
+         "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
+         "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
+         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+         "  -o OUT         the output file; - writes it to standard output; its\n"
+         "                 extension (" +
+         formatExtensions(", ", ", ") +
+         ") chooses the format\n"
+         "  --format NAME  " +
+         formatNames(", ", " or ") +
+         ", whatever OUT is named\n"
+         "  --help         show this text\n"
+         "  --version      show the version\n";
+}
+
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
 
 void report(const std::string& message) {
@@ -75,12 +83,13 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
       if (formatGiven) {
         error = "--format is given twice";
       } else if (i + 1 == arguments.size()) {
-        error = "--format needs svg, gltf or glb";
+        error = "--format needs " + formatNames(", ", " or ");
       } else if (const auto format = formatNamed(arguments[++i])) {
         command.format = *format;
         formatGiven = true;
       } else {
-        error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
+        error = "unknown format " + shownFileName(arguments[i]) + " (" + formatNames(", ", " or ") +
+                ")";
       }
     } else if (option) {
       error = "unknown option " + shownFileName(argument);
@@ -96,7 +105,7 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
   // A named format without a file name goes to its own default file, and
   // a file name without a format chooses it by its extension.
   if (formatGiven && !outputGiven) {
-    command.outputPath = "derelout." + std::string(formatName(command.format));
+    command.outputPath = "derelout." + std::string(formatRow(command.format).extension);
   } else if (!formatGiven) {
     command.format = formatOfPath(command.outputPath);
   }
@@ -155,49 +164,12 @@ Outcome<> feedList(std::FILE* file, const std::string& path, const ListLineTaker
   return Done{};
 }
 
-// The picture of the list.
-Outcome<std::string> drawList(std::FILE* file, const std::string& path) {
-  DerelictListBuilder builder;
-  const Outcome<> read =
-      feedList(file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); });
-  if (!read) return Failure{read.failure()};
-  try {
-    return drawListPicture(builder.list(), path);
-  } catch (const std::bad_alloc&) {
-    return Failure{"cannot draw " + shownFile(path) + ": not enough memory"};
-  }
-}
-
-// The scene of the list as the whole file of format.
-Outcome<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
-                                std::string_view outputName) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
-  bool listRead = true;
-  const auto lines = [&](const ListLineTaker& take) {
-    Outcome<> read = feedList(file, path, take);
-    listRead = static_cast<bool>(read);
-    return read;
-  };
-  try {
-    Outcome<std::string> scene = exportScene(lines, sizeHint, path, format);
-    // A list that could not all be read ends the scene; its message says why.
-    if (!scene && listRead) {
-      return Failure{"cannot write " + std::string(outputName) + ": " + scene.failure()};
-    }
-    return scene;
-  } catch (const std::bad_alloc&) {
-    return Failure{"cannot make the scene of " + shownFile(path) + ": not enough memory"};
-  }
-}
-
 }  // namespace
 
 int runView(std::span<const std::string_view> arguments) {
   const Outcome<ViewCommand> reading = readViewCommand(arguments);
   if (reading && reading->help) {
-    std::fputs(kUsage.data(), stdout);
+    std::fputs(usageText().c_str(), stdout);
     return kStatusDone;
   }
   if (reading && reading->version) {
@@ -205,16 +177,16 @@ int runView(std::span<const std::string_view> arguments) {
     return kStatusDone;
   }
   const ViewCommand command = reading ? *reading : ViewCommand{};
-  const bool scene = command.format != OutputFormat::Svg;
+  const OutputFormatRow& format = formatRow(command.format);
   std::string error = reading ? "" : reading.failure();
   if (error.empty() && command.outputPath != "-" &&
       sameFile(command.listPath, command.outputPath)) {
-    error = (scene ? "the scene " : "the picture ") + shownFile(command.outputPath) +
+    error = "the " + std::string(format.noun) + " " + shownFile(command.outputPath) +
             " would replace the list file " + shownFile(command.listPath);
   }
   if (!error.empty()) {
     report(error);
-    std::fputs(kUsage.data(), stderr);
+    std::fputs(usageText().c_str(), stderr);
     return kStatusUsage;
   }
   const bool toOutput = command.outputPath == kStandardOutputPath;
@@ -233,10 +205,13 @@ int runView(std::span<const std::string_view> arguments) {
     report("cannot write " + outputName + ": " + opened.failure());
     return kStatusFailed;
   }
-  const Outcome<std::string> bytes =
-      command.format == OutputFormat::Svg
-          ? drawList(listFile, command.listPath)
-          : writeScene(listFile, command.listPath, command.format, outputName);
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(command.listPath, sizeError);
+  const ListLineSource lines = [&](const ListLineTaker& take) {
+    return feedList(listFile, command.listPath, take);
+  };
+  const Outcome<std::string> bytes = format.write(
+      {lines, sizeError ? 0 : static_cast<std::size_t>(size), command.listPath, outputName});
   std::fclose(listFile);
   if (!bytes) {
     report(bytes.failure());
