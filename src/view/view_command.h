@@ -1,6 +1,17 @@
 // placegen-view's command line, placegen-view [FILE] [-o OUT] [--format F],
 // and the run it asks for: read the list, draw it or make its scene, write
 // the file.
+//
+// src/view holds placegen-view in folders, each a library that uses only
+// the values library and the folders before it in this order (the folders'
+// main headers say more):
+//   encode   text and bytes in the formats' spelling (encode/json_text.h)
+//   list     the list file read (list/list_reading.h)
+//   style    the colours and marks picture and scene share (style/view_style.h)
+//   picture  the SVG picture (picture/list_picture.h)
+//   scene    the glTF scene (scene/gltf_scene.h)
+//   the top  this command line, the output files (view_files.h), the table
+//            of output formats (output_formats.h) and main.cpp
 #pragma once
 
 #include <span>

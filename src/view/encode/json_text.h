@@ -1,3 +1,7 @@
+// view/encode: text and bytes in the spelling of the formats placegen-view
+// writes (JSON text, SVG text, base64, PNG images). It uses values only;
+// every other folder of the view may use it.
+//
 // Text and numbers as they go into a JSON file (a glTF scene), which is
 // UTF-8: every string escaped, every number in JSON's own form.
 #pragma once

@@ -1,3 +1,6 @@
+// view/list: the list file read into lines and derelicts. It uses values
+// only; picture, scene and the top use it.
+//
 // Reading the text of a list file: one derelict per line, "Derelict" and six
 // blanks, the type name, five comma-separated numbers and ",0". Lines may end
 // in CR LF, LF or CR; the last one needs no line end.

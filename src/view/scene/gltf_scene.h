@@ -1,3 +1,6 @@
+// view/scene: the glTF scene, its rotations and its .glb container. It uses
+// list, style and encode.
+//
 // A list file as a glTF 2.0 scene (Khronos' format for 3-D scenes, which
 // Blender, Godot, Unity and three.js read): one scene with one root node
 // named after the list file and one child node per line, in file order.

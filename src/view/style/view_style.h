@@ -1,3 +1,6 @@
+// view/style: how derelicts look, the colours and marks that the picture
+// and the scene share. It uses values only.
+//
 // How derelicts look in the picture: a colour per type name, and dots that
 // grow smaller and fainter as their number grows, so that a full list still
 // shows where it is dense.
