@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "values/utf8.h"
 #include "view/list/list_reading.h"
 #include "view/picture/list_picture.h"
 #include "view/view_files.h"
@@ -118,13 +119,9 @@ std::string shownFileName(std::string_view name) {
   std::string shown;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed sequence of two to four bytes stays as it is.
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
-    bool sequence = byte < 0xF5 && length > 1 && i + length <= name.size();
-    for (std::size_t k = 1; sequence && k < length; ++k) {
-      sequence = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
-    }
-    if (sequence) {
+    // A well-formed character of two to four bytes stays as it is.
+    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
+    if (length > 1) {
       shown += name.substr(i, length);
       i += length - 1;
     } else if (byte >= 0x20 && byte < 0x7F) {

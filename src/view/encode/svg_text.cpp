@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "values/code_page.h"
+#include "values/utf8.h"
 
 namespace placegen::view {
 
@@ -44,24 +45,12 @@ void appendGlyph(std::string& svg, unsigned char byte) {
 }
 
 // The length of the well-formed UTF-8 sequence of two to four bytes that
-// starts text, or 0 if none does (overlong forms, surrogates, code points
-// beyond U+10FFFF and the non-characters U+FFFE and U+FFFF, which XML
-// forbids, are not well-formed here).
+// starts text, or 0 if none does (the non-characters U+FFFE and U+FFFF,
+// which XML forbids, are not well-formed here).
 std::size_t utf8SequenceAt(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
-  const bool fits = codePoint >= kSmallestOfLength[length] && codePoint <= 0x10FFFF;
-  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  const bool nonCharacter = codePoint == 0xFFFE || codePoint == 0xFFFF;
-  return fits && !surrogate && !nonCharacter ? length : 0;
+  const Utf8Character character = utf8CharacterAt(text);
+  const bool nonCharacter = character.codePoint == 0xFFFE || character.codePoint == 0xFFFF;
+  return character.length > 1 && !nonCharacter ? character.length : 0;
 }
 
 }  // namespace

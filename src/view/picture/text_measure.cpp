@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "values/utf8.h"
 #include "view/picture/text_advances.h"
 
 namespace placegen::view {
@@ -14,16 +15,11 @@ constexpr double kRoundingShare = 0.03;
 constexpr std::string_view kEllipsis = "…";
 
 // The code point that starts text and its length in bytes; a byte that
-// starts no well-formed sequence counts alone.
+// starts no well-formed character counts alone.
 std::pair<char32_t, std::size_t> codePointAt(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || text.size() < length) return {lead, 1};
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  }
-  return {codePoint, length};
+  const Utf8Character character = utf8CharacterAt(text);
+  if (character.length == 0) return {static_cast<unsigned char>(text[0]), 1};
+  return {character.codePoint, character.length};
 }
 
 double advanceOf(char32_t codePoint, bool bold) {
