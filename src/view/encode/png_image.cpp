@@ -61,25 +61,4 @@ std::string encodePng(std::size_t width, std::size_t height,
   return png;
 }
 
-void appendBase64(std::string& out, const std::string& bytes) {
-  constexpr std::string_view kDigits =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t group =
-        static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
-        static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
-        static_cast<unsigned char>(bytes[i + 2]);
-    for (int shift = 18; shift >= 0; shift -= 6) out += kDigits[(group >> shift) & 0x3F];
-  }
-  const std::size_t left = bytes.size() - i;
-  if (left == 0) return;
-  std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-  if (left == 2) group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-  out += kDigits[(group >> 18) & 0x3F];
-  out += kDigits[(group >> 12) & 0x3F];
-  out += left == 2 ? kDigits[(group >> 6) & 0x3F] : '=';
-  out += '=';
-}
-
 }  // namespace placegen::view

@@ -14,6 +14,4 @@ namespace placegen::view {
 std::string encodePng(std::size_t width, std::size_t height, const std::vector<std::uint8_t>& rgba);
 
 // Bytes as base64 text (RFC 4648, with padding).
-void appendBase64(std::string& out, const std::string& bytes);
-
 }  // namespace placegen::view
