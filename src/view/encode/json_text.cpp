@@ -34,11 +34,7 @@ void appendEscaped(std::string& json, char byte) {
 // Printable ASCII as itself, escaped; any other byte as its glyph, which is
 // never a control character.
 void appendGlyph(std::string& json, unsigned char byte) {
-  if (byte >= 0x20 && byte < 0x7F) {
-    appendEscaped(json, static_cast<char>(byte));
-  } else {
-    json += glyphFor(byte);
-  }
+  appendShownByte(json, byte, GlyphShowing::Utf8, appendEscaped);
 }
 
 // Takes the digits at the front of text off it and returns them.

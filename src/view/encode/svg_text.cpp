@@ -37,11 +37,7 @@ void appendEscaped(std::string& svg, char byte) {
 // Printable ASCII as itself, escaped; every other byte as its glyph, which
 // is never a character XML forbids or one that needs escaping.
 void appendGlyph(std::string& svg, unsigned char byte) {
-  if (byte >= 0x20 && byte < 0x7F) {
-    appendEscaped(svg, static_cast<char>(byte));
-  } else {
-    svg += glyphFor(byte);
-  }
+  appendShownByte(svg, byte, GlyphShowing::Utf8, appendEscaped);
 }
 
 // The length of the well-formed UTF-8 sequence of two to four bytes that
