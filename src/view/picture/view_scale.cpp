@@ -89,13 +89,6 @@ SpaceBox frameAround(const SpaceBox& data) {
   return {frame(data.x), frame(data.y), frame(data.z)};
 }
 
-double equalScale(const SpaceBox& frame, double widthBudget, double heightBudget) {
-  const double x = extentOf(frame.x);
-  const double y = extentOf(frame.y);
-  const double z = extentOf(frame.z);
-  return std::min(widthBudget / (x + x + z), heightBudget / std::max(y, z));
-}
-
 double roundStep(double minimumStep) {
   const double decade = std::pow(10.0, std::floor(std::log10(minimumStep)));
   for (const double multiple : kRoundMultiples) {

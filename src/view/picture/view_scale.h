@@ -36,11 +36,6 @@ SpaceBox boxAround(const DerelictList& list);
 // size, so a flat or single-point box still gives views of some size.
 SpaceBox frameAround(const SpaceBox& data);
 
-// Pixels per file unit, the same for all three views, so that the top view
-// (X by Z), front view (X by Y) and side view (Z by Y), side by side, fit
-// within the width and the height given.
-double equalScale(const SpaceBox& frame, double widthBudget, double heightBudget);
-
 // The smallest step of the form 1, 2 or 5 times a power of ten that is not
 // below minimumStep (which must be above zero).
 double roundStep(double minimumStep);
