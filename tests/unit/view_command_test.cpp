@@ -52,5 +52,20 @@ TEST(ViewCommandLine, BadArguments) {
   }
 }
 
+// Messages show a file name's well-formed UTF-8 as it is, any other byte
+// and control characters as \xNN, so that no name sends bytes a terminal
+// could take for a control sequence or a character that is none.
+TEST(ViewCommandLine, FileNamesInMessages) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"run \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80.txt",
+       "run \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80.txt"},
+      {"a\x1B[2J\x7F", "a\\x1B[2J\\x7F"},
+      {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
+      {"overlong \xE0\x83\x87 \xC0\xAF", "overlong \\xE0\\x83\\x87 \\xC0\\xAF"},
+      {"cut \xC3", "cut \\xC3"},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(shownFileName(name), shown) << shown;
+}
+
 }  // namespace
 }  // namespace placegen::view
