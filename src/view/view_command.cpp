@@ -63,7 +63,13 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
   for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
     const std::string_view argument = arguments[i];
     const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-    if (option && (argument == "--help" || argument == "-h")) {
+#ifdef _WIN32
+    // Windows users ask for the usage with /?, which names no file there.
+    const bool windowsHelp = !optionsEnded && argument == "/?";
+#else
+    const bool windowsHelp = false;
+#endif
+    if (windowsHelp || (option && (argument == "--help" || argument == "-h"))) {
       command.help = true;
     } else if (option && argument == "--version") {
       command.version = true;

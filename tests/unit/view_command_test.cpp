@@ -26,6 +26,12 @@ TEST(ViewCommandLine, FileOutputAndHelp) {
       {"-- ends the options", {"--", "-o"}, "-o", "derelout.svg", false},
       {"--help", {"--help"}, "derelout.txt", "derelout.svg", true},
       {"-h after the list", {"run.txt", "-h"}, "run.txt", "derelout.svg", true},
+#ifdef _WIN32
+      {"/?", {"/?"}, "derelout.txt", "derelout.svg", true},
+      {"/? after --", {"--", "/?"}, "/?", "derelout.svg", false},
+#else
+      {"/? names a file", {"/?"}, "/?", "derelout.svg", false},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
