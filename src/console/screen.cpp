@@ -360,22 +360,6 @@ void moveInLine(Screen& screen, std::size_t place) {
   followCursor(screen);
 }
 
-void setCursor(Screen& screen, int row, int column) {
-  const long long target = std::clamp(row, 0, lastTextRow(screen));
-  const std::size_t w = width(screen);
-  for (;;) {
-    const long long rows = rowsOf(screen, screen.lines.size() - 1);
-    if (target < screen.lineTop + rows) break;
-    // The line ends on its last row.
-    screen.lineCursor = std::max(screen.lineCursor, static_cast<std::size_t>(rows - 1) * w);
-    breakLine(screen);
-  }
-  const long long rowInLine = std::max(0LL, target - screen.lineTop);
-  screen.lineCursor = static_cast<std::size_t>(rowInLine) * w +
-                      static_cast<std::size_t>(std::clamp(column, 0, screen.columns - 1));
-  showCursor(screen);
-}
-
 void ringBell(Screen& screen) {
   screen.pending += '\a';
 }

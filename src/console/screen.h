@@ -89,10 +89,6 @@ void putLineEnd(Screen& screen);
 // The cursor to a place in its line (0: the line's first byte), the text
 // area scrolled up if that place is below it.
 void moveInLine(Screen& screen, std::size_t place);
-// The cursor to a cell of the text area: on a row of its line, or on a row
-// below it, the rows between becoming empty lines (a row above the cursor's
-// line means that line's first row).
-void setCursor(Screen& screen, int row, int column);
 void ringBell(Screen& screen);
 void toggleLabelLine(Screen& screen);
 // Picks up a changed terminal size and lays the lines out at it: from the top
