@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(status == 0);
   require(platform.restored);
   require(!run->program.listFile.open);
-  if (console.hasScreen) {
+  if (placegen::drawsScreen(console)) {
     const placegen::Screen& screen = console.screen;
     require(!screen.lines.empty());
     for (const placegen::ScreenLine& line : screen.lines)

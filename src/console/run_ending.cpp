@@ -132,8 +132,8 @@ void finishRun(Console& console, Ending ending) {
     writeWhileMemoryLasts(console, [&] { waitForKeyToEnd(console); });
   }
   flushConsole(console);
-  if (console.hasScreen) writeWhileMemoryLasts(console, [&] { releaseScreen(console.screen); });
-  if (console.hasLineDisplay)
+  if (drawsScreen(console)) writeWhileMemoryLasts(console, [&] { releaseScreen(console.screen); });
+  if (drawsLines(console))
     writeWhileMemoryLasts(console, [&] { releaseLineDisplay(console.lines); });
   console.platform->restoreConsole();
 }
