@@ -28,14 +28,8 @@ void startConsole(Console& console, Platform& platform) {
   console.consoleAttached = console.stdinIsConsole && stdoutIsConsole;
   console.mode = modeOf(platform, console.stdinIsConsole, stdoutIsConsole);
   try {
-    if (drawsScreen(console)) {
-      startScreen(console.screen, platform);
-      console.screen.pending.reserve(kEndingTextRoom);
-    }
-    if (drawsLines(console)) {
-      startLineDisplay(console.lines, platform, stdoutIsConsole);
-      console.lines.pending.reserve(kEndingTextRoom);
-    }
+    if (drawsScreen(console)) startScreen(console.screen, platform);
+    if (drawsLines(console)) startLineDisplay(console.lines, platform, stdoutIsConsole);
   } catch (const std::bad_alloc&) {
     // No grid to draw on: the report goes to the terminal as plain text
     // (the redirected output's buffer needs no memory).

@@ -47,11 +47,6 @@ struct Console {
   bool startedWithoutMemory = false;
 };
 
-// Room the terminal's bytes keep from the start, so that the endings' texts
-// (the reports, "*Break*", the key wait, the terminal given back) need no
-// memory: each is written after what was pending went out (flushConsole).
-inline constexpr std::size_t kEndingTextRoom = 16 * 1024;
-
 // The screen draws the dialogue or the echo of typing.
 inline bool drawsScreen(const Console& console) {
   return console.mode == ConsoleMode::Screen || console.mode == ConsoleMode::ScreenEcho;

@@ -309,6 +309,7 @@ void startLines(Screen& screen) {
 
 void startScreen(Screen& screen, Platform& platform) {
   screen.platform = &platform;
+  screen.pending.setDrain(terminalDrain(platform));
   const ScreenSize size = shownSize(platform.screenSize());
   screen.rows = size.rows;
   screen.columns = size.columns;
@@ -399,19 +400,9 @@ void repaintScreen(Screen& screen) {
 void flushScreen(Screen& screen) {
   if (screen.started &&
       (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
-    // The move takes no memory: where the room kept for it is short, what
-    // is pending goes out first.
-    constexpr std::size_t kCursorMoveMax = 32;
-    if (screen.pending.capacity() - screen.pending.size() < kCursorMoveMax &&
-        screen.platform != nullptr) {
-      screen.platform->writeTerminal(screen.pending);
-      screen.pending.clear();
-    }
     appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
   }
-  if (screen.pending.empty() || screen.platform == nullptr) return;
-  screen.platform->writeTerminal(screen.pending);
-  screen.pending.clear();
+  screen.pending.flush();
 }
 
 // Whoever continues after us starts on a row of their own.
@@ -440,10 +431,7 @@ void releaseScreen(Screen& screen) {
     screen.pending += sequence::kRestoreCursor;
     screen.terminalRow = screen.terminalColumn = -1;
   }
-  if (screen.platform != nullptr && !screen.pending.empty()) {
-    screen.platform->writeTerminal(screen.pending);
-    screen.pending.clear();
-  }
+  screen.pending.flush();
 }
 
 std::string rowText(const Screen& screen, int row) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/terminal_bytes.h"
 #include "platform/platform.h"
 
 namespace placegen {
@@ -70,7 +71,7 @@ struct Screen {
   // Where the terminal's own cursor stands, or -1 when unknown.
   int terminalRow = -1;
   int terminalColumn = -1;
-  std::string pending;  // control sequences and glyphs not yet written
+  TerminalBytes pending;  // control sequences and glyphs not yet written
 };
 
 void startScreen(Screen& screen, Platform& platform);
