@@ -40,11 +40,32 @@ constexpr std::size_t kLongestTemporaryPath = 4096;
 std::array<char, kLongestTemporaryPath> temporaryToRemove{};
 volatile std::sig_atomic_t temporaryExists = 0;
 
-#ifdef _WIN32
-constexpr std::array<int, 2> kEndingSignals = {SIGINT, SIGTERM};
-#else
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process, as placegen knows
+// them: the requests to end (from a terminal, kill or a timer), and the
+// crashes, after which a temporary file must not stay either. SIGXFSZ, a
+// file grown beyond its limit, is ignored instead, as placegen does: the
+// write then fails (EFBIG) and is reported.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGABRT, SIGSEGV, SIGFPE,  SIGILL,
+#ifdef SIGBREAK
+    SIGBREAK,
 #endif
+#ifndef _WIN32
+    SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+    SIGPROF,   SIGXCPU, SIGPIPE, SIGBUS,  SIGTRAP, SIGSYS,
+#ifdef SIGIO
+    SIGIO,
+#elif defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#endif
+};
 
 extern "C" void removeTemporaryAndEnd(int signalNumber) {
   if (temporaryExists != 0) {
@@ -54,7 +75,8 @@ extern "C" void removeTemporaryAndEnd(int signalNumber) {
     unlink(temporaryToRemove.data());
 #endif
   }
-  // The signal's own action ends the process, with its status.
+  // The signal's own action ends the process, with its status; a crash
+  // ends it when the handler returns to the instruction that failed.
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -64,6 +86,9 @@ void watchEndingSignals() {
   static bool watching = false;
   if (watching) return;
   watching = true;
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   for (const int signalNumber : kEndingSignals) {
     if (std::signal(signalNumber, removeTemporaryAndEnd) == SIG_IGN) {
       std::signal(signalNumber, SIG_IGN);
@@ -113,6 +138,7 @@ PictureOutput::~PictureOutput() {
 std::string PictureOutput::open(const std::string& path) {
   namespace fs = std::filesystem;
   path_ = path;
+  watchEndingSignals();
   if (path == kStandardOutputPath) {
     useBinaryStandardOutput();
     toStandardOutput_ = true;
@@ -131,7 +157,6 @@ std::string PictureOutput::open(const std::string& path) {
   path_ = target.string();
   const std::string temporary = temporaryPathFor(path_);
   if (temporary.size() >= kLongestTemporaryPath) return std::strerror(ENAMETOOLONG);
-  watchEndingSignals();
   std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
   temporaryExists = 1;
   file_ = std::fopen(temporary.c_str(), "wb");

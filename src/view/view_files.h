@@ -26,9 +26,11 @@ std::string readFileInBlocks(std::FILE* file,
 // permissions; through a symbolic link the file it names is replaced (also
 // one still to be made) and the link stays.
 //
-// While a temporary file exists, SIGINT, SIGTERM and SIGHUP remove it before
-// they end the process as they would have (one that was ignored at start
-// stays ignored).
+// While a temporary file exists, every signal that ends the process (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, the timers', the users', the crashes') removes it
+// before it ends the process as it would have (one that was ignored at start
+// stays ignored). SIGXFSZ is ignored from the opening on, so that a file
+// beyond the size limit is a failure to write ("File too large").
 class PictureOutput {
  public:
   PictureOutput() = default;

@@ -458,15 +458,24 @@ class ViewTest(harness.PipeCase):
 
     def test_signals_remove_the_temporary_file(self):
         """While the picture's temporary file exists (from before the list is
-        read), SIGINT, SIGTERM and SIGHUP remove it and end the run by that
-        signal. The list comes through a named pipe, so the run waits."""
+        read), every signal whose default ends the process removes it and
+        ends the run by that signal. The list comes through a named pipe, so
+        the run waits."""
+        import resource
         import signal
-        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-            with self.subTest(number):
+        ending = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
+                  signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF, signal.SIGXCPU,
+                  signal.SIGIO, signal.SIGPWR, signal.SIGPIPE, signal.SIGTRAP, signal.SIGSYS,
+                  signal.SIGSEGV, signal.SIGBUS, signal.SIGABRT, signal.SIGFPE, signal.SIGILL]
+        # No core files beside the list.
+        no_core = lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        for number in ending:
+            with self.subTest(signal.Signals(number).name):
                 pipe = self.folder.file("list.fifo")
                 os.mkfifo(pipe)
                 process = subprocess.Popen([view_binary(), "list.fifo", "-o", "pic.svg"],
-                                           cwd=self.folder.path, stderr=subprocess.PIPE)
+                                           cwd=self.folder.path, stderr=subprocess.PIPE,
+                                           preexec_fn=no_core)
                 with open(pipe, "wb") as writer:
                     writer.write(GOOD_LINE * 1000)
                     writer.flush()
@@ -479,6 +488,27 @@ class ViewTest(harness.PipeCase):
                 process.stderr.close()
                 self.assertEqual(sorted(os.listdir(self.folder.path)), ["list.fifo"])
                 os.remove(pipe)
+
+    def test_a_file_beyond_the_size_limit_is_a_failure_to_write(self):
+        """Under a file-size limit of 64 KiB, a picture or scene larger than
+        that is not written: one line that says so, status 1, no temporary
+        file, where the run would otherwise end by SIGXFSZ."""
+        import resource
+        self.folder.write(GOOD_LINE * 3000)
+        limit = 64 << 10
+        small = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        for out in ("pic.svg", "scene.gltf", "scene.glb", "-"):
+            with self.subTest(out):
+                with open(self.folder.file("out.txt"), "wb") as standard_output:
+                    result = subprocess.run([view_binary(), "-o", out], cwd=self.folder.path,
+                                            stdout=standard_output, stderr=subprocess.PIPE,
+                                            timeout=60, preexec_fn=small)
+                shown = "standard output" if out == "-" else out
+                self.assertEqual((result.returncode, result.stderr),
+                                 (1, b"placegen-view: cannot write %s: File too large\n" %
+                                  shown.encode()))
+                self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt", "out.txt"])
+                os.remove(self.folder.file("out.txt"))
 
 
 if __name__ == "__main__":
