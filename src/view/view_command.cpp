@@ -1,9 +1,13 @@
 #include "view/view_command.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -28,9 +32,61 @@ constexpr std::string_view kUsage =
     "  --version      show the version\n";
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
 
-void report(const std::string& message) {
-  std::fprintf(stderr, "placegen-view: %s\n", message.c_str());
+void report(std::string_view message) {
+  std::fprintf(stderr, "placegen-view: %.*s\n", static_cast<int>(message.size()), message.data());
 }
+
+// A file name's parts as messages show them, handed to put one by one.
+template <typename Put>
+void showFileName(std::string_view name, Put&& put) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    // A well-formed sequence of two to four bytes stays as it is.
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+    bool sequence = byte < 0xF5 && length > 1 && i + length <= name.size();
+    for (std::size_t k = 1; sequence && k < length; ++k) {
+      sequence = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
+    }
+    if (sequence) {
+      put(name.substr(i, length));
+      i += length - 1;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      put(name.substr(i, 1));
+    } else {
+      const std::array<char, 4> escape = {'\\', 'x', kHexDigits[byte >> 4],
+                                          kHexDigits[byte & 0x0F]};
+      put(std::string_view(escape.data(), escape.size()));
+    }
+  }
+}
+
+// A message laid out in storage of its own, so that one that says memory
+// ran out needs none; a message beyond its room is cut.
+class FixedMessage {
+ public:
+  void add(std::string_view part) {
+    const std::size_t count = std::min(part.size(), bytes_.size() - size_);
+    std::memcpy(bytes_.data() + size_, part.data(), count);
+    size_ += count;
+  }
+  void addFileName(std::string_view name) {
+    showFileName(name, [this](std::string_view part) { add(part); });
+  }
+  void addCount(std::size_t value) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    add(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  }
+  bool empty() const { return size_ == 0; }
+  std::string_view text() const { return {bytes_.data(), size_}; }
+
+ private:
+  std::array<char, 16384> bytes_{};
+  std::size_t size_ = 0;
+};
+
+constexpr std::string_view kOutOfMemory = "not enough memory";
 
 std::string shownFile(const std::string& path) {
   return shownFileName(path);
@@ -104,68 +160,72 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
 }
 
 std::string shownFileName(std::string_view name) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string shown;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed sequence of two to four bytes stays as it is.
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
-    bool sequence = byte < 0xF5 && length > 1 && i + length <= name.size();
-    for (std::size_t k = 1; sequence && k < length; ++k) {
-      sequence = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
-    }
-    if (sequence) {
-      shown += name.substr(i, length);
-      i += length - 1;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      shown += static_cast<char>(byte);
-    } else {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    }
-  }
+  showFileName(name, [&shown](std::string_view part) { shown += part; });
   return shown;
 }
 
 namespace {
 
 // Reads the open list file in blocks and hands each line to take. Returns
-// the message that says why the lines could not all be read, or an empty
-// text.
-std::string feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
+// false, with the message that says why, when the lines could not all be
+// read.
+bool feedList(std::FILE* file, const std::string& path, const ListLineTaker& take,
+              FixedMessage& message) {
   std::size_t lines = 0;
-  ListLineFeed feed([&](std::size_t lineNumber, const ListLine& line) {
-    take(lineNumber, line);
-    lines = lineNumber;
-  });
   std::optional<ListReadFailure> bad;
   std::string failure;
   try {
+    ListLineFeed feed([&](std::size_t lineNumber, const ListLine& line) {
+      take(lineNumber, line);
+      lines = lineNumber;
+    });
     failure = readFileInBlocks(file, [&](std::string_view block) {
       bad = feed.add(block);
       return !bad;
     });
     if (failure.empty() && !bad) bad = feed.finish();
   } catch (const std::bad_alloc&) {
-    failure = "not enough memory for its " + std::to_string(lines) + " lines and more";
+    message.add("cannot read ");
+    message.addFileName(path);
+    message.add(": not enough memory for its ");
+    message.addCount(lines);
+    message.add(" lines and more");
+    return false;
   }
-  if (!failure.empty()) return "cannot read " + shownFile(path) + ": " + failure;
-  if (bad) return shownFile(path) + ":" + std::to_string(bad->lineNumber) + ": " + bad->expected;
-  return "";
+  if (!failure.empty()) {
+    message.add("cannot read ");
+    message.addFileName(path);
+    message.add(": ");
+    message.add(failure);
+    return false;
+  }
+  if (bad) {
+    message.addFileName(path);
+    message.add(":");
+    message.addCount(bad->lineNumber);
+    message.add(": ");
+    message.add(bad->expected);
+    return false;
+  }
+  return true;
 }
 
 // The picture of the list, or the message that says why there is none.
 std::optional<std::string> drawList(std::FILE* file, const std::string& path,
-                                    std::string& message) {
+                                    FixedMessage& message) {
   DerelictListBuilder builder;
-  message =
-      feedList(file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); });
-  if (!message.empty()) return std::nullopt;
+  if (!feedList(
+          file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); },
+          message)) {
+    return std::nullopt;
+  }
   try {
     return drawListPicture(builder.list(), path);
   } catch (const std::bad_alloc&) {
-    message = "cannot draw " + shownFile(path) + ": not enough memory";
+    message.add("cannot draw ");
+    message.addFileName(path);
+    message.add(": not enough memory");
     return std::nullopt;
   }
 }
@@ -173,33 +233,81 @@ std::optional<std::string> drawList(std::FILE* file, const std::string& path,
 // The scene of the list as the whole file of format, or the message that
 // says why there is none.
 std::optional<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
-                                      std::string_view outputName, std::string& message) {
+                                      std::string_view outputName, FixedMessage& message) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
   const auto lines = [&](const ListLineTaker& take) -> std::optional<ListReadFailure> {
-    message = feedList(file, path, take);
     // A list that could not all be read ends the scene; the message says why.
-    if (!message.empty()) return ListReadFailure{};
+    if (!feedList(file, path, take, message)) return ListReadFailure{};
     return std::nullopt;
   };
   try {
     SceneWriting writing = exportScene(lines, sizeHint, path, format);
     if (!message.empty()) return std::nullopt;
     if (!writing.tooLarge.empty()) {
-      message = "cannot write " + std::string(outputName) + ": " + writing.tooLarge;
+      message.add("cannot write ");
+      message.add(outputName);
+      message.add(": ");
+      message.add(writing.tooLarge);
       return std::nullopt;
     }
     return std::move(writing.bytes);
   } catch (const std::bad_alloc&) {
-    message = "cannot make the scene of " + shownFile(path) + ": not enough memory";
+    if (message.empty()) {
+      message.add("cannot make the scene of ");
+      message.addFileName(path);
+      message.add(": not enough memory");
+    }
     return std::nullopt;
   }
 }
 
-}  // namespace
+// The run of an understood command line; memory that runs out on the way
+// ends it by an exception.
+int runCommand(const ViewCommand& command) {
+  const bool toOutput = command.picturePath == kStandardOutputPath;
+  const std::string pictureName = toOutput ? "standard output" : shownFile(command.picturePath);
+  // The list is opened first, so that a missing one is reported as such;
+  // then the picture's file, before the list is read and drawn, so that an
+  // output that cannot be written is found at once.
+  std::FILE* listFile = std::fopen(command.listPath.c_str(), "rb");
+  if (listFile == nullptr) {
+    report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
+    return kStatusFailed;
+  }
+  // Closed however the run ends.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> listClosing(listFile, std::fclose);
+  PictureOutput output;
+  std::string failure = output.open(command.picturePath);
+  if (!failure.empty()) {
+    report("cannot write " + pictureName + ": " + failure);
+    return kStatusFailed;
+  }
+  FixedMessage message;
+  std::optional<std::string> bytes;
+  if (command.format == OutputFormat::Svg) {
+    bytes = drawList(listFile, command.listPath, message);
+  } else {
+    bytes = writeScene(listFile, command.listPath, command.format, pictureName, message);
+  }
+  if (!bytes) {
+    // The temporary file goes before the message is seen.
+    output.abandon();
+    report(message.text());
+    return kStatusFailed;
+  }
+  failure = output.write(*bytes);
+  if (failure.empty()) failure = output.commit();
+  if (!failure.empty()) {
+    report("cannot write " + pictureName + ": " + failure);
+    return kStatusFailed;
+  }
+  return kStatusDone;
+}
 
-int runView(std::span<const std::string_view> arguments) {
+// The run of a command line, from its reading on.
+int runViewCommand(std::span<const std::string_view> arguments) {
   const CommandReading reading = readViewCommand(arguments);
   if (reading.error.empty() && reading.command.help) {
     std::fputs(kUsage.data(), stdout);
@@ -222,40 +330,19 @@ int runView(std::span<const std::string_view> arguments) {
     std::fputs(kUsage.data(), stderr);
     return kStatusUsage;
   }
-  const bool toOutput = command.picturePath == kStandardOutputPath;
-  const std::string pictureName = toOutput ? "standard output" : shownFile(command.picturePath);
-  // The list is opened first, so that a missing one is reported as such;
-  // then the picture's file, before the list is read and drawn, so that an
-  // output that cannot be written is found at once.
-  std::FILE* listFile = std::fopen(command.listPath.c_str(), "rb");
-  if (listFile == nullptr) {
-    report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
+  return runCommand(command);
+}
+
+}  // namespace
+
+int runView(std::span<const std::string_view> arguments) {
+  try {
+    return runViewCommand(arguments);
+  } catch (const std::bad_alloc&) {
+    // Whatever ran out of memory, the temporary file is gone by now.
+    report(kOutOfMemory);
     return kStatusFailed;
   }
-  PictureOutput output;
-  std::string failure = output.open(command.picturePath);
-  if (!failure.empty()) {
-    std::fclose(listFile);
-    report("cannot write " + pictureName + ": " + failure);
-    return kStatusFailed;
-  }
-  std::string message;
-  const std::optional<std::string> bytes =
-      command.format == OutputFormat::Svg
-          ? drawList(listFile, command.listPath, message)
-          : writeScene(listFile, command.listPath, command.format, pictureName, message);
-  std::fclose(listFile);
-  if (!bytes) {
-    report(message);
-    return kStatusFailed;
-  }
-  failure = output.write(*bytes);
-  if (failure.empty()) failure = output.commit();
-  if (!failure.empty()) {
-    report("cannot write " + pictureName + ": " + failure);
-    return kStatusFailed;
-  }
-  return kStatusDone;
 }
 
 }  // namespace placegen::view

@@ -155,16 +155,22 @@ std::string PictureOutput::open(const std::string& path) {
     return file_ == nullptr ? systemReason() : "";
   }
   path_ = target.string();
-  const std::string temporary = temporaryPathFor(path_);
-  if (temporary.size() >= kLongestTemporaryPath) return std::strerror(ENAMETOOLONG);
-  std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
-  temporaryExists = 1;
-  file_ = std::fopen(temporary.c_str(), "wb");
-  if (file_ == nullptr) {
-    temporaryExists = 0;
-    return systemReason();
+  // Named before the file is made, so that nothing that fails after it
+  // (memory running out too) leaves the file unknown to abandon.
+  temporary_ = temporaryPathFor(path_);
+  if (temporary_.size() >= kLongestTemporaryPath) {
+    temporary_.clear();
+    return std::strerror(ENAMETOOLONG);
   }
-  temporary_ = temporary;
+  std::memcpy(temporaryToRemove.data(), temporary_.c_str(), temporary_.size() + 1);
+  temporaryExists = 1;
+  file_ = std::fopen(temporary_.c_str(), "wb");
+  if (file_ == nullptr) {
+    const std::string reason = systemReason();
+    temporary_.clear();
+    temporaryExists = 0;
+    return reason;
+  }
   // A picture replaced keeps the permissions it had.
   if (fs::is_regular_file(status)) fs::permissions(temporary_, status.permissions(), error);
   return "";

@@ -510,6 +510,62 @@ class ViewTest(harness.PipeCase):
                 self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt", "out.txt"])
                 os.remove(self.folder.file("out.txt"))
 
+    def test_memory_refused_after_any_request_is_a_clean_failure(self):
+        """Memory refused after the N-th request (the shim memory_limit),
+        for every N from the first to the last one a whole run makes: the
+        run writes its whole file, status 0, or says in one line that memory
+        ran out, status 1, and leaves the older output as it was and no
+        temporary file."""
+        with open(view_binary(), "rb") as f:
+            if b"AddressSanitizer" in f.read():
+                self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+        limiter = harness.build_shim("memory_limit", self.folder.path)
+        self.folder.write(b"".join(b"Derelict      t%d, %d , 2 , %d , 4 , 5 ,0\r\n" % (i % 7, i, -i)
+                                   for i in range(40)))
+        refused = re.compile(rb"placegen-view: (cannot read derelout.txt: not enough memory for its "
+                             rb"\d+ lines and more|cannot draw derelout.txt: not enough memory|"
+                             rb"cannot make the scene of derelout.txt: not enough memory|"
+                             rb"not enough memory|cannot (read derelout.txt|write [a-z. ]+): "
+                             rb"Cannot allocate memory)\n")
+        for out in ("pic.svg", "scene.gltf", "scene.glb", "-"):
+            with self.subTest(out):
+                def run(**settings):
+                    env = dict(os.environ, LD_PRELOAD=limiter, **settings)
+                    return subprocess.run([view_binary(), "-o", out], cwd=self.folder.path,
+                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          env=env, timeout=60)
+                count_file = os.path.join(self.folder.path, "count")
+                whole = run(PLACEGEN_SHIM_COUNT=count_file)
+                self.assertEqual((whole.returncode, whole.stderr), (0, b""))
+                written = whole.stdout if out == "-" else self.folder.read(out)
+                allocations = int(self.folder.read("count"))
+                os.remove(count_file)
+                older = b"older\n"
+                statuses = set()
+                # A few beyond the count, which the shim writes before the
+                # last requests of the exit.
+                for limit in range(1, allocations + 5):
+                    if out != "-":
+                        self.folder.write(older, out)
+                    result = run(PLACEGEN_SHIM_ALLOCATIONS=str(limit))
+                    statuses.add(result.returncode)
+                    if result.returncode == 0:
+                        self.assertEqual(result.stderr, b"", limit)
+                        self.assertEqual(result.stdout if out == "-" else self.folder.read(out),
+                                         written, limit)
+                    else:
+                        self.assertEqual(result.returncode, 1, (limit, result.stderr))
+                        self.assertRegex(result.stderr, refused, limit)
+                        self.assertEqual(result.stdout if out == "-" else self.folder.read(out),
+                                         b"" if out == "-" else older, limit)
+                    self.assertEqual(sorted(n for n in os.listdir(self.folder.path)
+                                            if not n.endswith(".so")),
+                                     sorted(["derelout.txt"] + ([out] if out != "-" else [])),
+                                     limit)
+                self.assertEqual(statuses, {0, 1})
+                if out != "-":
+                    os.remove(self.folder.file(out))
+
 
 if __name__ == "__main__":
     harness.main()
