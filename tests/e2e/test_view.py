@@ -3,6 +3,7 @@ parser, the picture rendered by a real SVG renderer (rsvg-convert) and its
 pixels read, and the errors, with their status and no file left behind."""
 
 import collections
+import json
 import math
 import os
 import re
@@ -488,6 +489,30 @@ class ViewTest(harness.PipeCase):
                 process.stderr.close()
                 self.assertEqual(sorted(os.listdir(self.folder.path)), ["list.fifo"])
                 os.remove(pipe)
+
+    def test_a_long_line_is_judged_the_same_wherever_it_falls(self):
+        """A list line of 100,038 bytes (a name of 100,000) is refused, with
+        its number, whether it is the first line or lies across the boundary
+        of the 1 MiB blocks the list is read in; one of 65,536 bytes is read."""
+        def line(length):
+            return (b"Derelict      " + b"n" * (length - 37) + b", 1 , 2 , 3 , 4 , 5 ,0\r\n")
+        # The good lines before a long line that begins 70,000 bytes before
+        # the boundary.
+        across = ((1 << 20) - 70000) // len(GOOD_LINE)
+        for length, name in ((100038, "refused"), (65536, "read")):
+            for before in (0, across):
+                with self.subTest(length=length, before=before):
+                    self.folder.write(GOOD_LINE * before + line(length) + GOOD_LINE)
+                    result = subprocess.run([view_binary(), "-o", "-", "--format", "gltf"],
+                                            cwd=self.folder.path, stdout=subprocess.PIPE,
+                                            stderr=subprocess.PIPE, timeout=60)
+                    if name == "read":
+                        self.assertEqual((result.returncode, result.stderr), (0, b""))
+                        self.assertEqual(len(json.loads(result.stdout)["nodes"]), before + 3)
+                    else:
+                        self.assertEqual((result.returncode, result.stderr, result.stdout), (
+                            1, b"placegen-view: derelout.txt:%d: expected a line end within "
+                               b"65536 bytes\n" % (before + 1), b""))
 
     def test_a_file_beyond_the_size_limit_is_a_failure_to_write(self):
         """Under a file-size limit of 64 KiB, a picture or scene larger than

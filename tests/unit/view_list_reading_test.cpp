@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "values/list_line.h"
 #include "view/list_reading.h"
 
 namespace placegen::view {
 namespace {
+
+using namespace std::literals;
 
 struct GoodLine {
   std::string_view line;
@@ -185,6 +188,41 @@ TEST(ViewList, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->lineNumber, 2u);
     EXPECT_TRUE(failure->expected.starts_with(expected)) << failure->expected;
+  }
+}
+
+TEST(ViewList, ALongLineIsJudgedTheSameWhereverItFalls) {
+  // A list line of the longest length taken, and one a byte longer, first
+  // in the content or after another line, in one piece or split anywhere.
+  const auto lineOf = [](std::size_t length) {
+    const std::string_view rest = ", 1 , 2 , 3 , 4 , 5 ,0";
+    const std::size_t name = length - kListLineStart.size() - rest.size();
+    return std::string(kListLineStart) + std::string(name, 'n') + std::string(rest);
+  };
+  const std::size_t longest = ListLineFeed::kLongestListLine;
+  for (const std::size_t length : {longest, longest + 1}) {
+    const std::string line = lineOf(length);
+    for (const std::string_view before : {""sv, kLineA}) {
+      const std::string content = before.empty() ? line + "\r\n" + std::string(kLineA)
+                                                 : joined({before, "\n", line, "\r\n", kLineA});
+      for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{5000},
+                                    content.size() - kLineA.size() - 2, content.size()}) {
+        SCOPED_TRACE(testing::Message() << length << " after " << before.size() << ", cut " << cut);
+        std::size_t taken = 0;
+        ListLineFeed feed([&](std::size_t, const ListLine&) { ++taken; });
+        std::optional<ListReadFailure> failure = feed.add(std::string_view(content).substr(0, cut));
+        if (!failure) failure = feed.add(std::string_view(content).substr(cut));
+        if (!failure) failure = feed.finish();
+        if (length == longest) {
+          EXPECT_FALSE(failure);
+          EXPECT_EQ(taken, before.empty() ? 2u : 3u);
+        } else {
+          ASSERT_TRUE(failure);
+          EXPECT_EQ(failure->lineNumber, before.empty() ? 1u : 2u);
+          EXPECT_EQ(failure->expected, "expected a line end within 65536 bytes");
+        }
+      }
+    }
   }
 }
 
