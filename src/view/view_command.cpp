@@ -278,6 +278,14 @@ int runCommand(const ViewCommand& command) {
   }
   // Closed however the run ends.
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> listClosing(listFile, std::fclose);
+  // Standard output sent into the list itself (-o - >> FILE) would put the
+  // picture into the list, as -o FILE would.
+  if (toOutput && sameOpenFile(listFile, stdout)) {
+    report(std::string(command.format == OutputFormat::Svg ? "the picture" : "the scene") +
+           " on standard output would go into the list file " + shownFile(command.listPath));
+    std::fputs(kUsage.data(), stderr);
+    return kStatusUsage;
+  }
   PictureOutput output;
   std::string failure = output.open(command.picturePath);
   if (!failure.empty()) {

@@ -10,7 +10,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -129,6 +131,28 @@ std::string readFileInBlocks(std::FILE* file,
     going = take(std::string_view(block.data(), got));
   }
   return going && std::ferror(file) != 0 ? systemReason() : "";
+}
+
+bool sameOpenFile(std::FILE* first, std::FILE* second) {
+#ifdef _WIN32
+  // A file is told by its volume and its index on it.
+  BY_HANDLE_FILE_INFORMATION a{};
+  BY_HANDLE_FILE_INFORMATION b{};
+  const auto handle = [](std::FILE* file) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  };
+  return GetFileType(handle(first)) == FILE_TYPE_DISK &&
+         GetFileInformationByHandle(handle(first), &a) != 0 &&
+         GetFileInformationByHandle(handle(second), &b) != 0 &&
+         a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+#else
+  // A file is told by its device and its inode.
+  struct stat a {};
+  struct stat b {};
+  return fstat(fileno(first), &a) == 0 && fstat(fileno(second), &b) == 0 && S_ISREG(a.st_mode) &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#endif
 }
 
 PictureOutput::~PictureOutput() {

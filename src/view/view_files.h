@@ -19,6 +19,10 @@ inline constexpr std::string_view kStandardOutputPath = "-";
 std::string readFileInBlocks(std::FILE* file,
                              const std::function<bool(std::string_view block)>& take);
 
+// Whether two open files are one and the same plain file (standard output
+// redirected into the list file, say).
+bool sameOpenFile(std::FILE* first, std::FILE* second);
+
 // A picture on its way into its file: written into a temporary file beside
 // the path, renamed over it once complete, so that the path never holds a
 // part of one. A path that names a device, a pipe or a folder is written

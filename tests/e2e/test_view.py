@@ -514,6 +514,32 @@ class ViewTest(harness.PipeCase):
                             1, b"placegen-view: derelout.txt:%d: expected a line end within "
                                b"65536 bytes\n" % (before + 1), b""))
 
+    def test_standard_output_into_the_list_is_refused(self):
+        """-o - with standard output sent into the list itself (appended to,
+        through a hard link or a symbolic link) is refused as -o naming the
+        list is: status 2, the list as it was; another file takes it."""
+        self.folder.write(GOOD_LINE * 3)
+        os.link(self.folder.file(), self.folder.file("hard.txt"))
+        os.symlink("derelout.txt", self.folder.file("soft.txt"))
+        for target, arguments, noun in (("derelout.txt", [], b"picture"),
+                                        ("hard.txt", ["--format", "glb"], b"scene"),
+                                        ("soft.txt", ["--format", "gltf"], b"scene")):
+            with self.subTest(target):
+                with open(self.folder.file(target), "ab") as standard_output:
+                    result = subprocess.run([view_binary(), "-o", "-"] + arguments,
+                                            cwd=self.folder.path, stdout=standard_output,
+                                            stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.split(b"\n")[0],
+                                 b"placegen-view: the %s on standard output would go into the "
+                                 b"list file derelout.txt" % noun)
+                self.assertEqual(self.folder.read(), GOOD_LINE * 3)
+        with open(self.folder.file("other.svg"), "wb") as standard_output:
+            result = subprocess.run([view_binary(), "-o", "-"], cwd=self.folder.path,
+                                    stdout=standard_output, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(len(Picture(self.folder.read("other.svg")).circles("top")), 3)
+
     def test_a_file_beyond_the_size_limit_is_a_failure_to_write(self):
         """Under a file-size limit of 64 KiB, a picture or scene larger than
         that is not written: one line that says so, status 1, no temporary
