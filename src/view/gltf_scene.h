@@ -22,6 +22,13 @@ enum class SceneContainer {
   Binary,  // .glb: the binary container
 };
 
+// How the objects go into the scene: a node for each line, or one node for
+// each type whose mesh is drawn at each of its lines' places as GPU
+// instances (EXT_mesh_gpu_instancing), which tools open far faster; by
+// default instances for lists of more than kInstancesAbove lines.
+enum class SceneLayout { ByCount, NodePerLine, Instances };
+inline constexpr std::size_t kInstancesAbove = 10000;
+
 struct SceneWriting {
   std::string bytes;                       // the whole file, when written
   std::optional<ListReadFailure> failure;  // the first line that is not a list line
@@ -35,6 +42,7 @@ using ListLineSource = std::function<std::optional<ListReadFailure>(const ListLi
 // The scene of the lines of a list of about sizeHint bytes; listName names
 // the root node.
 SceneWriting writeListScene(const ListLineSource& lines, std::size_t sizeHint,
-                            std::string_view listName, SceneContainer container);
+                            std::string_view listName, SceneContainer container,
+                            SceneLayout layout = SceneLayout::ByCount);
 
 }  // namespace placegen::view

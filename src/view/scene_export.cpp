@@ -52,10 +52,10 @@ std::string_view fileNameOf(std::string_view path) {
 }
 
 SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
-                         std::string_view listPath, OutputFormat format) {
-  return writeListScene(
-      lines, sizeHint, fileNameOf(listPath),
-      format == OutputFormat::Glb ? SceneContainer::Binary : SceneContainer::Json);
+                         std::string_view listPath, OutputFormat format, SceneLayout layout) {
+  return writeListScene(lines, sizeHint, fileNameOf(listPath),
+                        format == OutputFormat::Glb ? SceneContainer::Binary : SceneContainer::Json,
+                        layout);
 }
 
 }  // namespace placegen::view

@@ -30,6 +30,7 @@ std::string_view fileNameOf(std::string_view path);
 // The scene of a list's lines as the whole file of format, .gltf or .glb,
 // its root node named after the file of listPath.
 SceneWriting exportScene(const ListLineSource& lines, std::size_t sizeHint,
-                         std::string_view listPath, OutputFormat format);
+                         std::string_view listPath, OutputFormat format,
+                         SceneLayout layout = SceneLayout::ByCount);
 
 }  // namespace placegen::view

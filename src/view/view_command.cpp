@@ -21,13 +21,17 @@ namespace placegen::view {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
+    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb] [--instances|--nodes]\n"
     "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
     "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
     "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
     "  -o OUT         the output file; - writes it to standard output; its\n"
     "                 extension (.svg, .gltf, .glb) chooses the format\n"
     "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
+    "  --instances    a scene's objects as GPU instances, one node per type\n"
+    "                 (the default above 10000 lines)\n"
+    "  --nodes        a scene's objects as one node per line (the default up to\n"
+    "                 10000 lines)\n"
     "  --help         show this text\n"
     "  --version      show the version\n";
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
@@ -138,6 +142,15 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
       } else {
         reading.error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
       }
+    } else if (option && (argument == "--instances" || argument == "--nodes")) {
+      const SceneLayout layout =
+          argument == "--nodes" ? SceneLayout::NodePerLine : SceneLayout::Instances;
+      if (command.layout != SceneLayout::ByCount) {
+        reading.error = command.layout == layout
+                            ? std::string(argument) + " is given twice"
+                            : std::string("--instances and --nodes exclude each other");
+      }
+      command.layout = layout;
     } else if (option) {
       reading.error = "unknown option " + shownFileName(argument);
     } else if (listGiven) {
@@ -155,6 +168,12 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
     command.picturePath = "derelout." + std::string(formatName(command.format));
   } else if (!formatGiven) {
     command.format = formatOfPath(command.picturePath);
+  }
+  if (reading.error.empty() && command.layout != SceneLayout::ByCount &&
+      command.format == OutputFormat::Svg) {
+    reading.error =
+        std::string(command.layout == SceneLayout::Instances ? "--instances" : "--nodes") +
+        " is for a scene (.gltf, .glb), not a picture";
   }
   return reading;
 }
@@ -232,8 +251,9 @@ std::optional<std::string> drawList(std::FILE* file, const std::string& path,
 
 // The scene of the list as the whole file of format, or the message that
 // says why there is none.
-std::optional<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
-                                      std::string_view outputName, FixedMessage& message) {
+std::optional<std::string> writeScene(std::FILE* file, const std::string& path,
+                                      const ViewCommand& command, std::string_view outputName,
+                                      FixedMessage& message) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
@@ -243,7 +263,7 @@ std::optional<std::string> writeScene(std::FILE* file, const std::string& path, 
     return std::nullopt;
   };
   try {
-    SceneWriting writing = exportScene(lines, sizeHint, path, format);
+    SceneWriting writing = exportScene(lines, sizeHint, path, command.format, command.layout);
     if (!message.empty()) return std::nullopt;
     if (!writing.tooLarge.empty()) {
       message.add("cannot write ");
@@ -297,7 +317,7 @@ int runCommand(const ViewCommand& command) {
   if (command.format == OutputFormat::Svg) {
     bytes = drawList(listFile, command.listPath, message);
   } else {
-    bytes = writeScene(listFile, command.listPath, command.format, pictureName, message);
+    bytes = writeScene(listFile, command.listPath, command, pictureName, message);
   }
   if (!bytes) {
     // The temporary file goes before the message is seen.

@@ -18,8 +18,9 @@ inline constexpr int kStatusUsage = 2;   // the command line was not understood
 
 struct ViewCommand {
   std::string listPath = kListFileName;
-  std::string picturePath = "derelout.svg";  // "-" for standard output
-  OutputFormat format = OutputFormat::Svg;   // named, or the picture path's
+  std::string picturePath = "derelout.svg";   // "-" for standard output
+  OutputFormat format = OutputFormat::Svg;    // named, or the picture path's
+  SceneLayout layout = SceneLayout::ByCount;  // --instances or --nodes
   bool help = false;
   bool version = false;
 };

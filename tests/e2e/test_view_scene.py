@@ -95,6 +95,54 @@ def read_glb(data):
     return text, binary
 
 
+def single(value):
+    """The single nearest a double."""
+    return struct.unpack("<f", struct.pack("<f", value))[0]
+
+
+def accessor_values(document, binary, index):
+    """An accessor's elements, each a tuple of its components."""
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    size = {"SCALAR": 1, "VEC3": 3, "VEC4": 4}[accessor["type"]]
+    code = {5126: "f", 5125: "I"}[accessor["componentType"]]
+    at = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+    count = accessor["count"]
+    values = struct.unpack_from("<%d%s" % (count * size, code), binary, at)
+    return [values[i * size:(i + 1) * size] for i in range(count)]
+
+
+def field_centre(entries):
+    """The exact midpoint of the box the lines span, on each axis."""
+    return [(min(decimal.Decimal(n[i].decode()) for _, n in entries) +
+             max(decimal.Decimal(n[i].decode()) for _, n in entries)) / 2 for i in range(3)]
+
+
+def placed(numbers, centre):
+    """Where a line's object stands relative to the field's centre: the
+    double of its text less the double of the centre, as a single."""
+    return tuple(single(float(numbers[i].decode()) - float(centre[i])) for i in range(3))
+
+
+def placeholder_ok(test, length, entries):
+    """The placeholder is a third of the mean spacing s, s^3 n = (X + s)
+    (Y + s)(Z + s), within 1/2000 and 1/10 of the longest extent, or one
+    unit for a field that is one point."""
+    extents = [float(max(decimal.Decimal(n[i].decode()) for _, n in entries) -
+                     min(decimal.Decimal(n[i].decode()) for _, n in entries)) for i in range(3)]
+    longest = max(extents)
+    if longest == 0 or len(entries) < 2:
+        test.assertEqual(length, 1)
+        return
+    if longest / 2000 * 1.0001 < length < longest / 10 * 0.9999:
+        s = 3 * length
+        cells = (1 + extents[0] / s) * (1 + extents[1] / s) * (1 + extents[2] / s)
+        test.assertAlmostEqual(cells / len(entries), 1, delta=1e-5)
+    else:
+        test.assertTrue(min(abs(length - longest / 2000), abs(length - longest / 10),
+                            abs(length - 3.4028234663852886e38)) <= length * 1e-6, length)
+
+
 class SceneTest(harness.PipeCase):
     def make_list(self, answers, name="derelout.txt"):
         result = run_piped(self.folder, lines(answers + [b"n"]), prefix=CLOCK)
@@ -129,49 +177,78 @@ class SceneTest(harness.PipeCase):
             self.folder.write(content, name)
         return table
 
-    def check_scene(self, document, content, list_name, picture):
-        """The scene holds the list: one child node per line in file order
-        under one root node, the numbers the file's own, and meshes and
-        materials per type, as the picture colours them."""
+    def check_scene(self, document, binary, content, list_name, picture):
+        """The scene holds the list: under one root node at the field's
+        centre, one child node per line in file order, or above 10,000
+        lines one per type whose GPU instances are its lines; positions
+        relative to the root, the file's own numbers in the extras, and
+        meshes and materials per type, as the picture colours them."""
         entries = raw_lines(content)
         count = len(entries)
         nodes = document["nodes"]
+        first_seen = list(dict.fromkeys(name for name, _ in entries))
+        instanced = count > 10000
+        children = len(first_seen) if instanced else count
         self.assertEqual(document["asset"]["version"], "2.0")
-        self.assertEqual((document["scene"], document["scenes"]), (0, [{"nodes": [count]}]))
-        self.assertEqual(len(nodes), count + 1)
-        root = nodes[count]
+        self.assertEqual((document["scene"], document["scenes"]), (0, [{"nodes": [children]}]))
+        self.assertEqual(len(nodes), children + 1)
+        root = nodes[children]
         self.assertEqual(root["name"], list_name)
-        self.assertEqual(root.get("children"), list(range(count)) if count else None)
+        self.assertEqual(root.get("children"), list(range(children)) if count else None)
         if count == 0:
             self.assertEqual(set(document), {"asset", "scene", "scenes", "nodes"})
             return
+        centre = field_centre(entries)
+        # The exact midpoint, as a JSON number.
+        self.assertEqual(root["translation"], centre)
+        self.assertEqual(document.get("extensionsUsed"),
+                         ["EXT_mesh_gpu_instancing"] if instanced else None)
         # The picture's names (its dot groups' titles) and colours, per type.
         shown = {}
         for name, colour, _, _ in picture.dot_groups("top"):
             shown.setdefault(name, colour)
-        first_seen = list(dict.fromkeys(name for name, _ in entries))
         self.assertEqual(len(document["meshes"]), len(first_seen))
         self.assertEqual(len(document["materials"]), len(first_seen))
-        boxes = [[min(decimal.Decimal(n[i].decode()) for _, n in entries),
-                  max(decimal.Decimal(n[i].decode()) for _, n in entries)] for i in range(3)]
-        for i, ((name, numbers), node) in enumerate(zip(entries, nodes)):
-            extras = node["extras"]
-            self.assertEqual(extras["line"], i + 1)
-            self.assertEqual(extras["type"].encode("cp437"), name)
+        # Each line's object: (its type's node, where it stands, how it is
+        # turned), in file order.
+        objects = []
+        if instanced:
+            by_line = {}
+            for k, node in enumerate(nodes[:children]):
+                self.assertEqual(node["mesh"], k)
+                self.assertEqual(node["extras"]["type"].encode("cp437"), first_seen[k])
+                attributes = node["extensions"]["EXT_mesh_gpu_instancing"]["attributes"]
+                values = {name: accessor_values(document, binary, index)
+                          for name, index in attributes.items()}
+                self.assertEqual(set(values), {"TRANSLATION", "ROTATION", "SCALE", "_LINE"})
+                lines_of_type = [i + 1 for i, (name, _) in enumerate(entries) if name == first_seen[k]]
+                self.assertEqual([line for (line,) in values["_LINE"]], lines_of_type)
+                self.assertEqual(node["extras"]["instances"], len(lines_of_type))
+                self.assertEqual(set(values["SCALE"]), {(1, 1, 1)})
+                for line, t, q in zip(lines_of_type, values["TRANSLATION"], values["ROTATION"]):
+                    by_line[line] = (node, t, q)
+            objects = [by_line[i + 1] for i in range(count)]
+        else:
+            for i, ((name, numbers), node) in enumerate(zip(entries, nodes)):
+                extras = node["extras"]
+                self.assertEqual(extras["line"], i + 1)
+                self.assertEqual(extras["type"].encode("cp437"), name)
+                values = [decimal.Decimal(n.decode()) for n in numbers[:5]]
+                keys = ["x", "y", "z", "firstAngle", "secondAngle"]
+                self.assertEqual([extras[k] for k in keys], values)
+                self.assertEqual(node["mesh"], first_seen.index(name))
+                objects.append((node, tuple(single(float(v)) for v in node["translation"]),
+                                [float(v) for v in node["rotation"]]))
+        for (name, numbers), (node, translation, q) in zip(entries, objects):
             self.assertIn(node["name"], shown)
-            self.assertEqual(node["mesh"], first_seen.index(name))
             self.assertEqual(document["meshes"][node["mesh"]]["name"], node["name"])
-            values = [decimal.Decimal(n.decode()) for n in numbers[:5]]
-            self.assertEqual(node["translation"], values[:3])
-            keys = ["x", "y", "z", "firstAngle", "secondAngle"]
-            self.assertEqual([extras[k] for k in keys], values)
-            q = [float(v) for v in node["rotation"]]
+            self.assertEqual(translation, placed(numbers, centre), (name, numbers))
             self.assertAlmostEqual(sum(v * v for v in q), 1, delta=1e-6)
-            expected = heading_pitch(float(values[3]), float(values[4]))
+            expected = heading_pitch(float(numbers[3].decode()), float(numbers[4].decode()))
             for got, want in zip(pointed_x(q), expected):
                 self.assertAlmostEqual(got, want, delta=2e-6)
         for k, name in enumerate(first_seen):
-            node = nodes[[n for n, _ in entries].index(name)]
+            node = objects[[n for n, _ in entries].index(name)][0]
             self.assertEqual(document["meshes"][k]["primitives"][0]["material"], k)
             material = document["materials"][k]
             self.assertEqual(material["name"], node["name"])
@@ -179,11 +256,9 @@ class SceneTest(harness.PipeCase):
             want = [linear(c) for c in rgb(shown[node["name"]])] + [1]
             for got, w in zip(factors, want):
                 self.assertAlmostEqual(float(got), w, delta=1e-6)
-        # The placeholder: about 1% of the longest extent long, along its +X.
+        # The placeholder, along its +X.
         accessor = document["accessors"][0]
-        length = float(accessor["max"][0]) - float(accessor["min"][0])
-        longest = float(max(high - low for low, high in boxes))
-        self.assertAlmostEqual(length, longest / 100 if longest else 1, delta=length * 1e-6)
+        placeholder_ok(self, float(accessor["max"][0]) - float(accessor["min"][0]), entries)
 
     def scene_files(self, list_name):
         base = list_name[:-4]
@@ -202,10 +277,10 @@ class SceneTest(harness.PipeCase):
             with self.subTest(list_name):
                 gltf, glb, picture = self.scene_files(list_name)
                 document = json.loads(gltf, parse_float=decimal.Decimal)
-                self.check_scene(document, content, list_name, picture)
                 # The .glb holds the same JSON but for the data URI, and the
                 # data itself as its BIN chunk.
                 text, binary = read_glb(glb)
+                self.check_scene(document, binary, content, list_name, picture)
                 self.assertEqual(text.rstrip(b" "), re.sub(rb',"uri":"data:[^"]*"', b"", gltf))
                 buffers = document.get("buffers", [])
                 if buffers:
@@ -218,11 +293,12 @@ class SceneTest(harness.PipeCase):
                 else:
                     self.assertEqual(binary, b"")
                 files += [list_name[:-4] + ".gltf", list_name[:-4] + ".glb"]
-        # The file's own digits, in JSON's form.
+        # The file's own digits, in JSON's form, in the extras; the root at
+        # the exact middle of the field.
         names = self.folder.read("names.gltf")
-        self.assertIn(b'"name":"q\\"uote","mesh":0,"translation":[0.5,-0.5,1.234568E+07]', names)
-        self.assertIn(b'"name":"back\\\\slash","mesh":1,"translation":[-1.234568E+07,0.0000001,0]',
-                      names)
+        self.assertIn(b'"type":"q\\"uote","x":0.5,"y":-0.5,"z":1.234568E+07,"firstAngle":30,', names)
+        self.assertIn(b'"type":"back\\\\slash","x":-1.234568E+07,"y":0.0000001,"z":0,', names)
+        self.assertIn(b'"name":"names.txt","translation":[-6172838.5,51.45,6172809.05],', names)
         self.assertIn(b'"type":"ctl\\u0001\\u001f\x7f"', names)
         self.assertIn('"name":"ctl☺▼⌂"'.encode(), names)
         self.assertIn('"name":"ét█\u00a0"'.encode(), names)
