@@ -27,7 +27,8 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # Names as placegen writes them when typed: XML's special characters, a
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
-USAGE_START = b"usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
+USAGE_START = (b"usage: placegen-view [FILE] [-o OUT] [--instances|--nodes] "
+               b"[--format svg|gltf|glb]\n")
 GOOD_LINE = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
 
 
@@ -370,7 +371,7 @@ class ViewTest(harness.PipeCase):
         usage = self.view_ok("--help").stdout
         self.assertTrue(usage.startswith(USAGE_START))
         for arguments, message in [(["-x"], b"unknown option -x"),
-                                   (["-o"], b"-o needs the picture's file name"),
+                                   (["-o"], b"-o needs the output's file name"),
                                    (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
             result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
             self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
@@ -413,7 +414,7 @@ class ViewTest(harness.PipeCase):
     def test_more_refusals(self):
         self.folder.write(GOOD_LINE)
         files = ["derelout.txt"]
-        self.assert_fails(["-o", ""], 2, b"placegen-view: -o needs the picture's file name, "
+        self.assert_fails(["-o", ""], 2, b"placegen-view: -o needs the output's file name, "
                                          b"not an empty one", files)
         self.assert_fails([""], 2, b"placegen-view: the list file's name is empty", files)
         # A file name is shown as safely as a line's content.
@@ -503,7 +504,8 @@ class ViewTest(harness.PipeCase):
             for before in (0, across):
                 with self.subTest(length=length, before=before):
                     self.folder.write(GOOD_LINE * before + line(length) + GOOD_LINE)
-                    result = subprocess.run([view_binary(), "-o", "-", "--format", "gltf"],
+                    result = subprocess.run([view_binary(), "-o", "-", "--format", "gltf",
+                                             "--nodes"],
                                             cwd=self.folder.path, stdout=subprocess.PIPE,
                                             stderr=subprocess.PIPE, timeout=60)
                     if name == "read":

@@ -353,6 +353,7 @@ class SceneTest(harness.PipeCase):
             with self.subTest(file):
                 list_name = file.rsplit(".", 1)[0] + ".txt"
                 entries = raw_lines(self.folder.read(list_name))
+                largest = max(abs(float(n)) for _, numbers in entries for n in numbers[:3])
                 nodes = json.loads(self.folder.read(file.rsplit(".", 1)[0] + ".gltf"))["nodes"]
                 objects = imported[self.folder.file(file)]
                 self.assertEqual(len(objects), len(entries) + 1)
@@ -372,8 +373,11 @@ class SceneTest(harness.PipeCase):
                     if nodes[line - 1]["name"]:
                         self.assertEqual(re.sub(r"\.\d{3}$", "", o["name"]), nodes[line - 1]["name"])
                     x, y, z, first, second = (float(n) for n in numbers[:5])
+                    # Blender adds the root's place and the object's in
+                    # singles: within a few units of the last place of the
+                    # field's largest coordinate.
                     for got, want in zip(o["location"], (x, -z, y)):
-                        self.assertAlmostEqual(got, want, delta=1e-6 * max(1, abs(want)))
+                        self.assertAlmostEqual(got, want, delta=2e-7 * max(1, largest))
                     d = heading_pitch(first, second)
                     for got in (o["x"], o["tip"]):
                         for g, w in zip(got, (d[0], -d[2], d[1])):
@@ -387,18 +391,20 @@ class SceneTest(harness.PipeCase):
                             self.assertAlmostEqual(g, w, delta=1e-6)
 
     def test_manual_pages_worked_example(self):
-        """The line and the node of the manual page's example, as written
-        there, are what placegen-view makes of each other."""
+        """The list, the node and the root node of the manual page's
+        example, as written there, are what placegen-view makes of each
+        other."""
         with open(os.path.join(HERE, "..", "..", "placegen-view.1"), encoding="utf-8") as f:
             page = f.read().replace("\\-", "-")
         blocks = re.findall(r"^\.EX\n(.*?)^\.EE\n", page, re.S | re.M)
-        line = next(b for b in blocks if b.startswith("Derelict      Junk0_fin2, 10 "))
+        listed = next(b for b in blocks if b.startswith("Derelict      Junk0_fin2, 1.000001E+09 "))
         node = next(b for b in blocks if b.startswith('{"name":"Junk0_fin2"'))
-        self.folder.write(line.encode(), "example.txt")
-        scene = self.view_ok("example.txt", "--format", "gltf", "-o", "-").stdout
-        # The node is followed by the root node, after a comma.
-        self.assertEqual(scene.split(b"\n")[1].decode().rstrip(","),
-                         "".join(s.strip() for s in node.split("\n")))
+        root = next(b for b in blocks if b.startswith('{"name":"example.txt"'))
+        self.folder.write(listed.encode(), "example.txt")
+        scene = self.view_ok("example.txt", "--format", "gltf", "-o", "-").stdout.split(b"\n")
+        # Each node on a line of its own, after a comma but the last.
+        self.assertEqual(scene[1].decode().rstrip(","), "".join(s.strip() for s in node.split("\n")))
+        self.assertEqual(scene[3].decode(), root.strip())
 
     def test_format_by_name_or_extension_and_standard_output(self):
         self.make_list(batch(b"RANDOM", 30))

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/scene_field.h"
+#include "view/scene/scene_field.h"
 
 namespace placegen::view {
 namespace {
