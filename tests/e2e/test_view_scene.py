@@ -19,7 +19,7 @@ import subprocess
 
 import harness
 from harness import lines, run_piped
-from test_view import Picture, batch, rgb
+from test_view import Picture, batch, read_png, rgb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLOCK = harness.faketime_prefix("12:34:56.53")
@@ -38,6 +38,29 @@ ODD_LINES = [
 # The angles the manual page's examples give, and where they point +X.
 POINTED = [((b"90", b"0"), (0, 0, 1)), ((b"0", b"90"), (0, 1, 0)),
            ((b"30", b"60"), (0.4330127, 0.8660254, 0.25))]
+
+
+def blender_run(script, *arguments):
+    """Blender in the background, running a script of this folder."""
+    # Blender's Python takes its home from the first python3 on the path:
+    # the system's, beside Blender, whose packages hold numpy.
+    blender = shutil.which("blender")
+    path = os.path.dirname(os.path.realpath(blender)) + os.pathsep + os.environ["PATH"]
+    return subprocess.run([blender, "-b", "--factory-startup", "--python-exit-code", "1",
+                           "--python", os.path.join(HERE, script), "--"] + list(arguments),
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          env=dict(os.environ, PATH=path), timeout=600)
+
+
+def three_open(folder, scene, *flags):
+    """What three.js's GLTFLoader, under node, made of a scene
+    (three_scene.mjs)."""
+    result = subprocess.run(["node", os.path.join(HERE, "three_scene.mjs"), scene] + list(flags),
+                            cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            env=dict(os.environ, PLACEGEN_NODE_MODULES=node_modules()),
+                            timeout=600)
+    assert result.returncode == 0, result.stderr[-3000:]
+    return json.loads(result.stdout)
 
 
 def view_binary():
@@ -337,15 +360,7 @@ class SceneTest(harness.PipeCase):
                 self.view_ok(name + ".txt", "-o", name + extension)
                 files.append(name + extension)
         out = self.folder.file("blender.json")
-        # Blender's Python takes its home from the first python3 on the path:
-        # the system's, beside Blender, whose packages hold numpy.
-        blender = shutil.which("blender")
-        path = os.path.dirname(os.path.realpath(blender)) + os.pathsep + os.environ["PATH"]
-        result = subprocess.run([blender, "-b", "--factory-startup", "--python-exit-code", "1",
-                                 "--python", os.path.join(HERE, "blender_scene.py"), "--", out] +
-                                [self.folder.file(f) for f in files],
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                env=dict(os.environ, PATH=path), timeout=600)
+        result = blender_run("blender_scene.py", out, *[self.folder.file(f) for f in files])
         self.assertEqual(result.returncode, 0, result.stdout[-3000:])
         with open(out) as f:
             imported = json.load(f)
@@ -389,6 +404,99 @@ class SceneTest(harness.PipeCase):
                     for i, (_, (dx, dy, dz)) in enumerate(POINTED):
                         for g, w in zip(by_line[i + 1]["tip"], (dx, -dz, dy)):
                             self.assertAlmostEqual(g, w, delta=1e-6)
+
+    def test_three_js_opens_every_object_where_the_file_puts_it(self):
+        """three.js's GLTFLoader opens each scene, a node per line or GPU
+        instances, and shows every object at its file position (the root's
+        place and the object's added), pointed by its angles; in a far field
+        each object's own translation stays within the field's extent."""
+        self.make_list(batch(b"RANDOM", 300, ("-5E+07", "-3E+08", "1E+09"), (100, 100, 100)),
+                       "far.txt")
+        self.make_list(batch(b"RANDOM", 400, (0, 0, 0), (1000, 1000, 1000)), "near.txt")
+        for list_name in ("far.txt", "near.txt"):
+            entries = raw_lines(self.folder.read(list_name))
+            extent = max(float(max(decimal.Decimal(n[i].decode()) for _, n in entries) -
+                               min(decimal.Decimal(n[i].decode()) for _, n in entries))
+                         for i in range(3))
+            largest = max(abs(float(n)) for _, numbers in entries for n in numbers[:3])
+            for layout in ("--nodes", "--instances"):
+                for extension in (".gltf", ".glb"):
+                    with self.subTest(list_name=list_name, layout=layout, extension=extension):
+                        scene = list_name[:-4] + layout[2:] + extension
+                        self.view_ok(list_name, layout, "-o", scene)
+                        opened = three_open(self.folder.path, scene, "--positions")
+                        self.assertEqual(opened["objects"], len(entries))
+                        self.assertEqual(opened["instanced"],
+                                         len(entries) if layout == "--instances" else 0)
+                        # In file order for nodes; by type, then file order,
+                        # for instances.
+                        shown = opened["positions"]
+                        order = sorted(range(len(entries)), key=lambda i: (
+                            [e[0] for e in entries].index(entries[i][0]), i))
+                        if layout == "--nodes":
+                            order = list(range(len(entries)))
+                        for i, got in zip(order, shown):
+                            name, numbers = entries[i]
+                            # three.js keeps names unique with a suffix _1, _2...
+                            self.assertIn(name.decode(), (got["name"],
+                                                          re.sub(r"_\d+$", "", got["name"])))
+                            want = [float(n) for n in numbers[:3]]
+                            for g, w in zip(got["position"], want):
+                                self.assertAlmostEqual(g, w, delta=1e-7 * largest + 1e-9)
+                            d = heading_pitch(float(numbers[3]), float(numbers[4]))
+                            for g, w in zip(got["x"], d):
+                                self.assertAlmostEqual(g, w, delta=1e-5)
+                        document = (json.loads(self.folder.read(scene)) if extension == ".gltf"
+                                    else json.loads(read_glb(self.folder.read(scene))[0]))
+                        for node in document["nodes"][:-1]:
+                            for t in node.get("translation", []):
+                                self.assertLessEqual(abs(t), extent)
+
+    def test_a_million_objects_as_instances(self):
+        """1,015,777 lines (31 batches of 32,767) give a .glb of GPU
+        instances under 64 MiB, written in under 300 MB of memory, which the
+        validator passes and three.js opens with every object in under a
+        second and 600 MB (bench/run measures the same)."""
+        answers = []
+        for i in range(31):
+            answers += batch(b"RANDOM", 32767, (i * 500 - 7500, i % 5 * 100, -i * 300),
+                             (2000, 300, 2000)) + [b"y" if i < 30 else b"n"]
+        result = run_piped(self.folder, lines(answers), prefix=CLOCK, timeout=120)
+        self.assertEqual(result.returncode, 0)
+        process = subprocess.Popen([view_binary(), "-o", "million.glb"], cwd=self.folder.path,
+                                   stderr=subprocess.PIPE)
+        _, status, usage = os.wait4(process.pid, 0)
+        self.assertEqual((os.waitstatus_to_exitcode(status), process.stderr.read()), (0, b""))
+        process.stderr.close()
+        with open(view_binary(), "rb") as f:
+            sanitized = b"AddressSanitizer" in f.read()
+        # AddressSanitizer's shadow memory and red zones are not the program's.
+        if not sanitized:
+            self.assertLess(usage.ru_maxrss * 1024, 300e6)
+        self.assertLess(os.path.getsize(self.folder.file("million.glb")), 64 << 20)
+        opened = three_open(self.folder.path, "million.glb")
+        self.assertEqual((opened["objects"], opened["instanced"]), (1015777, 1015777))
+        self.assertLess(opened["seconds"], 1)
+        self.assertLess(opened["rss"], 600e6)
+        self.validate(["million.glb"])
+
+    def test_blender_renders_a_far_field(self):
+        """Blender imports the scene of a field at (-5E7, -3E8, 1E9) and,
+        its root moved to the origin as a designer brings a far field to the
+        middle of the view, renders its objects: its renderer works in
+        singles, and the objects, placed relative to the root, keep their
+        shapes there (with absolute places they collapsed, and the render
+        was black)."""
+        self.make_list(batch(b"RANDOM", 400, ("-5E+07", "-3E+08", "1E+09"), (100, 100, 100)),
+                       "far.txt")
+        self.view_ok("far.txt", "-o", "far.glb")
+        result = blender_run("blender_render.py", self.folder.file("far.glb"),
+                             self.folder.file("far.png"), "--to-origin")
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
+        rows, bpp = read_png(self.folder.file("far.png"))
+        lit = sum(1 for row in rows for x in range(0, len(row), bpp) if max(row[x:x + 3]) > 40)
+        # A few thousand of the 76,800 pixels show the objects.
+        self.assertGreater(lit, 1000)
 
     def test_manual_pages_worked_example(self):
         """The list, the node and the root node of the manual page's
