@@ -32,6 +32,28 @@ USAGE_START = (b"usage: placegen-view [FILE] [-o OUT] [--instances|--nodes] "
 GOOD_LINE = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
 
 
+# The palette, and RANDOM's twenty names in their table's order.
+PALETTE = ["#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2",
+           "#17becf", "#bcbd22", "#0000ff", "#ff22ff", "#224411", "#4411aa", "#ffbb88",
+           "#00ddaa", "#ff0077", "#886600", "#00dd00", "#770055", "#99bb77"]
+TABLE_NAMES = [b"FragmentPanel0a", b"FragmentPanel0b", b"FragmentPanel0c", b"FragmentPanel1",
+               b"FragmentPanel2", b"FragmentPanel3", b"FragmentStrut", b"Junk0_antenna",
+               b"Junk0_fin1", b"Junk0_fin2", b"Junk0_panel", b"Junk0_sensors", b"Junk1_partA",
+               b"Junk1_partB", b"Junk1_shell", b"Junk1_strut", b"Junk2_panelA", b"Junk2_panelB",
+               b"Junk2_panelC", b"Junk2_panelD"]
+
+
+def name_colour(name):
+    """A name's colour in every picture: a table name's by its place in the
+    table, a typed name's by the FNV-1a hash of its bytes."""
+    if name in TABLE_NAMES:
+        return PALETTE[TABLE_NAMES.index(name)]
+    value = 2166136261
+    for byte in name:
+        value = ((value ^ byte) * 16777619) & 0xFFFFFFFF
+    return PALETTE[value % len(PALETTE)]
+
+
 def view_binary():
     return os.path.join(os.path.dirname(harness.BINARY), "placegen-view")
 
@@ -212,7 +234,10 @@ class ViewTest(harness.PipeCase):
         self.assert_dots_follow_the_list(picture, entries)
         self.assert_rendered_colours(picture)
 
-    def test_typed_names_escaped_and_beyond_the_palette_grey(self):
+    def test_each_name_keeps_its_colour_in_every_picture(self):
+        """Every name has the colour its bytes give it, whatever else the
+        list holds: a second list of the typed names alone, in another
+        order, colours them alike; the legend's note says the rule."""
         answers = batch(b"RANDOM", 300)
         for i, (typed, _) in enumerate(ODD_NAMES):
             answers += [b"y"] + batch(typed, 3 + i, centre=(90 + 10 * i, 0, -60), radius=(3, 1, 3))
@@ -224,15 +249,21 @@ class ViewTest(harness.PipeCase):
         self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
         self.assertEqual(len(counts), 23)
         self.assertTrue({name for _, name in ODD_NAMES} <= set(counts))
-        # The typed names take the first palette colours, RANDOM's names the
-        # rest, in order of appearance; the three beyond twenty are grey.
-        names = list(dict.fromkeys(name for name, _ in entries))
-        typed = [name for _, name in ODD_NAMES]
-        colours = [picture.legend[name][1] for name in typed + [n for n in names if n not in typed]]
-        self.assertEqual(colours[:3], ["#1f77b4", "#ff7f0e", "#2ca02c"])
-        self.assertEqual(len(set(colours[:20])), 20)
-        self.assertEqual(set(colours[20:]), {"#8f8f8f"})
+        for name in counts:
+            self.assertEqual(picture.legend[name][1], name_colour(name.encode("latin-1")), name)
         self.assert_dots_follow_the_list(picture, entries)
+        notes = " ".join(t.text or "" for t in picture.root.iter(SVG + "text")
+                         if t.get("class") == "note")
+        self.assertIn("Each name keeps its colour in every picture", notes)
+        # The typed names alone, the last first.
+        typed = [name for name in counts if name.encode("latin-1") not in TABLE_NAMES]
+        self.assertEqual(len(typed), 3)
+        self.folder.write(b"".join(b"Derelict      %s, %d , 0 , 0 , 0 , 0 ,0\r\n" % (
+            name.encode("latin-1"), i) for i, name in enumerate(reversed(typed))), "typed.txt")
+        self.view_ok("typed.txt", "-o", "typed.svg")
+        alone = Picture(self.folder.read("typed.svg"))
+        for name in typed:
+            self.assertEqual(alone.legend[name][1], picture.legend[name][1], name)
 
     def assert_rendered_colours(self, picture):
         """Renders the picture to PNG with rsvg-convert and finds at the
@@ -248,8 +279,6 @@ class ViewTest(harness.PipeCase):
         left, top, right, bottom = picture.frame("top", "box")
         checked = 0
         for _, colour, opacity, dots in picture.dot_groups("top"):
-            if colour == "#8f8f8f":
-                continue
             for cx, cy, r in dots:
                 # Apart from every other dot and its heading tick (7 pixels
                 # beyond its rim), and off the dashed lines of the box.

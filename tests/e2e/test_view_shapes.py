@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 import zlib
 
 import harness
-from test_view import SVG, read_png, rgb, view_binary
+from test_view import SVG, name_colour, read_png, rgb, view_binary
 
 XLINK = "{http://www.w3.org/1999/xlink}"
 ADVANCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "view",
@@ -289,16 +289,16 @@ class ViewShapesTest(harness.PipeCase):
             if step == 1:
                 self.assertLessEqual(filled, wanted, view)
 
-    def assert_typed_names_first(self, picture, entries):
-        names = list(dict.fromkeys(glyphs(name) for name, _ in entries))
-        typed = [n for n in names if n not in RANDOM_NAMES]
-        coloured = [n for n in names if self.legend_colour(picture, n) not in (GREY, None)]
-        if any(n in RANDOM_NAMES for n in coloured):
-            self.assertTrue(all(n in coloured for n in typed))
-        self.assertEqual(len(coloured), min(20, len(coloured) + sum(
-            1 for n in names if self.legend_colour(picture, n) == GREY)))
-        if len(names) > 20:
-            self.assertTrue(any("Grey" in (t.text or "") for t in picture.root.iter(SVG + "text")))
+    def assert_names_keep_their_colours(self, picture, entries):
+        """Each name in the legend has its own colour, the one every picture
+        gives it (name_colour)."""
+        checked = 0
+        for name in dict.fromkeys(name for name, _ in entries):
+            colour = self.legend_colour(picture, glyphs(name))
+            if colour is not None:
+                self.assertEqual(colour, name_colour(name.encode("latin-1")), name)
+                checked += 1
+        self.assertGreater(checked, 0)
 
     def legend_colour(self, picture, name):
         for shown_name, colour in picture.legend.items():
@@ -366,7 +366,7 @@ class ViewShapesTest(harness.PipeCase):
         entries = list_lines(self.folder.file(name + ".txt"))
         self.assert_texts_apart_and_inside(picture)
         self.assert_dots_on_their_ticks(picture, entries)
-        self.assert_typed_names_first(picture, entries)
+        self.assert_names_keep_their_colours(picture, entries)
         self.elapsed = {}
         self.assert_rendered(name, picture)
         return picture
@@ -408,7 +408,7 @@ class ViewShapesTest(harness.PipeCase):
         self.assertEqual(len(entries), 31 * 32767)
         self.assert_texts_apart_and_inside(picture)
         self.assert_dots_on_their_ticks(picture, entries, step=1)
-        self.assert_typed_names_first(picture, entries)
+        self.assert_names_keep_their_colours(picture, entries)
         self.elapsed = {}
         self.assert_rendered("million", picture)
         for renderer, seconds in self.elapsed.items():

@@ -197,7 +197,7 @@ TEST(ViewStyle, NoTwoPaletteColoursAndTheGreyCloserThanTwenty) {
   }
 }
 
-TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
+TEST(ViewStyle, EachNameKeepsItsColourWhateverElseTheListHolds) {
   std::vector<std::string> names;
   for (int i = 0; i < 20; ++i) names.emplace_back(kRandomTypeNames[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 11; ++i)
@@ -205,22 +205,28 @@ TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
   names.emplace_back("");
   const std::vector<std::string_view> colours = coloursForTypes(names);
   ASSERT_EQ(colours.size(), names.size());
-  std::size_t next = 0;
+  // RANDOM's names one colour each, by their place in the table.
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!isRandomTypeName(names[i])) {
-      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
+    for (std::size_t k = 0; k < kRandomTypeNames.size(); ++k) {
+      if (names[i] == kRandomTypeNames[k]) {
+        EXPECT_EQ(colours[i], kTypePalette[k]) << names[i];
+      }
     }
   }
-  EXPECT_EQ(next, 12u);  // the empty name is a typed one too
-  std::size_t grey = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (isRandomTypeName(names[i]) && colours[i] != kNeutralColour) {
-      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
-    }
-    if (colours[i] == kNeutralColour) ++grey;
+  // A typed name by its bytes (FNV-1a 32 over the palette), alone or with
+  // any others, in any order.
+  const std::pair<std::string, std::size_t> typed[] = {
+      {"hull part 0", 11}, {"", 1}, {"Hull", 6}, {"a      b", 6}};
+  for (const auto& [name, index] : typed) {
+    const std::vector<std::string> alone = {name};
+    EXPECT_EQ(coloursForTypes(alone).front(), kTypePalette[index]) << name;
   }
-  EXPECT_EQ(next, 20u);
-  EXPECT_EQ(grey, 12u);
+  std::vector<std::string> reversed(names.rbegin(), names.rend());
+  const std::vector<std::string_view> reversedColours = coloursForTypes(reversed);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(reversedColours[names.size() - 1 - i], colours[i]) << names[i];
+    EXPECT_NE(colours[i], kNeutralColour);
+  }
   const std::vector<std::string_view> views(names.begin(), names.end());
   EXPECT_EQ(coloursForTypes(views), colours);
 }

@@ -66,8 +66,6 @@ std::string shownTypeName(std::string_view name) {
 LegendLayout measureLegend(const DerelictList& list, const std::vector<std::string_view>& colours) {
   LegendLayout legend;
   legend.rows = legendRows(list, colours);
-  std::size_t greyNames = 0;
-  for (const std::string_view colour : colours) greyNames += colour == kNeutralColour ? 1u : 0u;
   for (const LegendRow& row : legend.rows) {
     legend.names.push_back(row.summedTypes > 0 ? std::to_string(row.summedTypes) + " other types"
                                                : shownTypeName(list.typeNames[row.typeIndex]));
@@ -76,16 +74,12 @@ LegendLayout measureLegend(const DerelictList& list, const std::vector<std::stri
     legend.countWidth =
         std::max(legend.countWidth, textWidth(std::to_string(row.count), kLabelText));
   }
-  if (greyNames > 0) {
-    // Which names went grey follows from the order the colours are given in.
-    const bool typedAndTable =
-        std::any_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName) &&
-        !std::all_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName);
+  // Typed names take their colours by their bytes, and may share one.
+  if (!std::all_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName)) {
     const std::string note =
-        "Grey: the " + std::to_string(greyNames) + (greyNames == 1 ? " name" : " names") +
-        " beyond the " + std::to_string(kTypePalette.size()) + " colours" +
-        (typedAndTable ? ", RANDOM's names last (typed names take colours first)"
-                       : ", in order of appearance");
+        "Each name keeps its colour in every picture: RANDOM's " +
+        std::to_string(kRandomTypeNames.size()) +
+        " names one each, a typed name the one its letters choose, which it may share.";
     legend.noteLines = wrappedToWidth(note, std::max(legend.width(), kLegendNoteWidth), kNoteText);
   }
   return legend;
