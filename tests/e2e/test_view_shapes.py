@@ -306,6 +306,41 @@ class ViewShapesTest(harness.PipeCase):
                 return colour
         return None
 
+    def test_blanks_in_names_are_kept(self):
+        """Both renderers keep every blank of a legend name: "a      b" is
+        drawn five blanks wider than "a b", and "  lead" begins two blanks
+        to the right of "lead"."""
+        self.folder.write(b"".join(b"Derelict      %s, %d , 2 , 3 , 0 , 0 ,0\r\n" % (name, i)
+                                   for i, name in enumerate([b"a      b", b"a b", b"  lead",
+                                                             b"lead"])), "blanks.txt")
+        picture = self.draw("blanks")
+        rows_of = {t.text: (float(t.get("x")), float(t.get("y")))
+                   for t in picture.root.iter(SVG + "text") if t.get("class") == "legend-name"}
+        self.assertEqual(set(rows_of), {"a      b", "a b", "  lead", "lead"})
+        count_right = min(float(t.get("x")) for t in picture.root.iter(SVG + "text")
+                          if t.get("class") == "legend-count")
+        blank = 12 * 651 / 2048  # DejaVu Sans's blank at the legend's 12 px
+        for renderer in ("rsvg", "chromium"):
+            with self.subTest(renderer):
+                png_path = self.folder.file("blanks-%s.png" % renderer)
+                render(self.folder.file("blanks.svg"), png_path, renderer, int(picture.width),
+                       int(picture.height))
+                rows, bpp = read_png(png_path)
+
+                def ink(name):
+                    x, y = rows_of[name]
+                    # The name alone, short of the count at the row's right
+                    # (which ends at count_right).
+                    columns = [c for c in range(int(x) - 2, int(count_right) - 16)
+                               if any(max(rows[r][c * bpp:c * bpp + 3]) < 128
+                                      for r in range(int(y) - 10, int(y) + 3))]
+                    return columns[0], columns[-1]
+
+                wide, narrow = ink("a      b"), ink("a b")
+                self.assertAlmostEqual((wide[1] - wide[0]) - (narrow[1] - narrow[0]), 5 * blank,
+                                       delta=2)
+                self.assertAlmostEqual(ink("  lead")[0] - ink("lead")[0], 2 * blank, delta=2)
+
     def assert_rendered(self, name, picture):
         """Both renderers open the picture, and at dots apart from others (or
         at full pixels of a density image) show the type's colour over white."""

@@ -184,8 +184,8 @@ void appendLegend(std::string& svg, const PictureLayout& layout) {
     appendRect(svg, "class=\"swatch\" fill=\"" + std::string(legend.colours[i]) + "\"", legend.left,
                rowTop + (kLegendRowHeight - kSwatchSize) / 2, kSwatchSize, kSwatchSize);
     const double baseline = rowTop + kLegendRowHeight / 2 + kLabelText.size / 3;
-    appendPlacedText(svg,
-                     {legend.names[i], nameLeft, baseline, kLabelText, "start", "legend-name"});
+    appendPlacedText(svg, {legend.names[i], nameLeft, baseline, kLabelText, "start", "legend-name",
+                           false, true});
     appendPlacedText(svg, {std::to_string(legend.rows[i].count), countRight, baseline, kLabelText,
                            "end", "legend-count"});
     svg += "</g>\n";
@@ -216,7 +216,7 @@ void appendDocumentStart(std::string& svg, double width, double height,
   svg += kInk;
   svg += "\">\n<style>\n.note { fill: ";
   svg += kNoteInk;
-  svg += " }\n</style>\n";
+  svg += " }\n.legend-name { white-space: pre }\n</style>\n";
   appendRect(svg, "fill=\"#ffffff\"", 0, 0, width, height);
   double baseline = kOuterMargin + kTitleText.size;
   for (const std::string& line : titleLines) {

@@ -25,6 +25,9 @@ struct PlacedText {
   std::string_view anchor = "start";
   std::string_view cssClass;
   bool vertical = false;  // turned to read upward, about (x, y)
+  // Every blank kept as it is (xml:space="preserve"), where a renderer would
+  // fold a run of them into one and drop those at the ends: a type name.
+  bool keepBlanks = false;
 };
 
 // One view placed on the page.
