@@ -306,6 +306,42 @@ class ViewShapesTest(harness.PipeCase):
                 return colour
         return None
 
+    def test_density_ramp_separates_sparse_from_dense_with_a_key(self):
+        """Above 50,000 objects the views are density images whose shades
+        run from a light tint (few objects a pixel) to a dark shade (many):
+        a sparse field around a dense core shows light around dark, and a
+        key (class density-key) reads the shades as counts, from the fewest
+        in a pixel to the most."""
+        make_list(self.folder.path, [((0, 0, 0), (2000, 2000, 2000), b"Hull", 3000),
+                                     ((0, 0, 0), (3, 3, 3), b"Hull", 32767),
+                                     ((0, 0, 0), (3, 3, 3), b"Hull", 32767)])
+        os.rename(self.folder.file(), self.folder.file("ramp.txt"))
+        picture = self.draw("ramp")
+        x0, y0, width, rows = picture.density("top")
+        shades = {}
+        for r, row in enumerate(rows):
+            for c in range(width):
+                red, green, blue, alpha = row[4 * c:4 * c + 4]
+                if alpha:
+                    self.assertEqual(alpha, 255)
+                    shades[(c, r)] = (red + green + blue) / 3
+        centre = max(shades, key=lambda p: -shades[p])  # the darkest: the core
+        far = [v for (c, r), v in shades.items() if abs(c - centre[0]) + abs(r - centre[1]) > 20]
+        self.assertLess(shades[centre], 80)
+        self.assertGreater(sorted(far)[len(far) // 2], 180)
+        keys = [g for g in picture.root.iter(SVG + "g") if g.get("class") == "density-key"]
+        self.assertEqual(len(keys), 1)
+        counts = [int(t.text) for t in keys[0].iter(SVG + "text") if t.get("class") == "density-count"]
+        self.assertGreaterEqual(len(counts), 2)
+        self.assertEqual(counts, sorted(counts))
+        self.assertEqual(counts[0], 1)
+        self.assertGreater(counts[-1], 1000)
+        swatches = [rgb(r.get("fill")) for r in keys[0].iter(SVG + "rect")]
+        lightness = [sum(c) for c in swatches]
+        self.assertEqual(lightness, sorted(lightness, reverse=True))
+        self.assertGreater(lightness[0] - lightness[-1], 400)
+        self.assert_texts_apart_and_inside(picture)
+
     def test_blanks_in_names_are_kept(self):
         """Both renderers keep every blank of a legend name: "a      b" is
         drawn five blanks wider than "a b", and "  lead" begins two blanks

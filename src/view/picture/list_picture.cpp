@@ -154,14 +154,15 @@ void appendHeadings(std::string& svg, const PlacedView& view, const DerelictList
 void appendView(std::string& svg, const PictureLayout& layout, const PlacedView& view,
                 const DerelictList& list, const std::vector<std::string_view>& colours,
                 const std::vector<std::vector<std::uint32_t>>& byType,
-                const std::vector<std::size_t>& order, const DotStyle& style) {
+                const std::vector<std::size_t>& order, const DotStyle& style,
+                const DensityBins* density, const DensityRange& range) {
   svg += "<g class=\"view\" id=\"";
   svg += view.kind->id;
   svg += "\">\n";
   appendFrame(svg, view, layout.captionBaseline);
   appendAxes(svg, view);
-  if (list.derelicts.size() > kMostDrawnDots) {
-    appendDensity(svg, view, list, colours);
+  if (density != nullptr) {
+    appendDensity(svg, view, *density, range);
   } else {
     for (const std::size_t type : order) {
       if (style.headings) appendHeadings(svg, view, list, byType[type], colours[type], style);
@@ -247,10 +248,22 @@ std::string drawListPicture(const DerelictList& list, std::string_view fileName)
   // About 45 bytes per circle, three views.
   if (drawnDots) svg.reserve(8192 + list.derelicts.size() * 3 * 45 * (style.headings ? 2 : 1));
   appendDocumentStart(svg, layout.width, layout.height, layout.titleLines);
-  for (const PlacedView& view : layout.views) {
-    appendView(svg, layout, view, list, colours, byType, order, style);
+  // Density images share one ramp, from the fewest derelicts in a pixel of
+  // any view to the most, which the key under the legend reads.
+  std::vector<DensityBins> density;
+  if (!drawnDots) {
+    for (const PlacedView& view : layout.views) density.push_back(binDensity(view, list, colours));
+  }
+  const DensityRange range = densityRange(density);
+  for (std::size_t i = 0; i < layout.views.size(); ++i) {
+    appendView(svg, layout, layout.views[i], list, colours, byType, order, style,
+               drawnDots ? nullptr : &density[i], range);
   }
   appendLegend(svg, layout);
+  if (!drawnDots) {
+    appendDensityKey(svg, layout.legend.left, layout.densityKeyTop,
+                     std::max(layout.legend.width(), kMinimumKeyWidth), range);
+  }
   double baseline = layout.noteTop + kFontAscent * kNoteText.size;
   for (const std::string& line : layout.headingNoteLines) {
     appendPlacedText(svg, {line, kOuterMargin, baseline, kNoteText, "start", "note"});

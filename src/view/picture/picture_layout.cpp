@@ -173,6 +173,9 @@ PictureLayout layOut(const DerelictList& list, std::string_view fileName,
   for (const std::string& line : layout.legend.noteLines) {
     legendRight = std::max(legendRight, layout.legend.left + textWidth(line, kNoteText));
   }
+  if (list.derelicts.size() > kMostDrawnDots) {
+    legendRight = std::max(legendRight, layout.legend.left + kMinimumKeyWidth);
+  }
   layout.width = std::ceil(std::max(legendRight + kOuterMargin, kMinimumCanvasWidth));
   const double textWidthRoom = layout.width - 2 * kOuterMargin;
   layout.titleLines = titleLinesOf(list, fileName, textWidthRoom);
@@ -192,7 +195,9 @@ PictureLayout layOut(const DerelictList& list, std::string_view fileName,
       frameTop + static_cast<double>(layout.legend.rows.size()) * kLegendRowHeight +
       static_cast<double>(layout.legend.noteLines.size()) * kNoteLineHeight +
       (layout.legend.noteLines.empty() ? 0 : kNoteLineHeight / 2);
-  bottom = std::max(bottom, legendBottom);
+  layout.densityKeyTop = legendBottom + kDensityKeyGap;
+  const bool densityKey = list.derelicts.size() > kMostDrawnDots;
+  bottom = std::max(bottom, densityKey ? layout.densityKeyTop + kDensityKeyHeight : legendBottom);
   if (headings) {
     layout.headingNoteLines = wrappedToWidth(kHeadingNote, textWidthRoom, kNoteText);
   }

@@ -75,6 +75,7 @@ struct PictureLayout {
   std::vector<std::string> titleLines;
   std::vector<std::string> headingNoteLines;
   double captionBaseline = 0;
+  double densityKeyTop = 0;  // under the legend, when the views are density images
   double noteTop = 0;
   double width = 0;
   double height = 0;
