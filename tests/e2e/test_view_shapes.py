@@ -342,6 +342,43 @@ class ViewShapesTest(harness.PipeCase):
         self.assertGreater(lightness[0] - lightness[-1], 400)
         self.assert_texts_apart_and_inside(picture)
 
+    def test_stacked_objects_are_marked_with_their_count(self):
+        """50 objects at one point, 3 at another, drawn as one dot each: in
+        every view the stack is ringed and labelled with its count beside
+        it (the side view, where both points fall on one, with 53), and both
+        renderers draw the label."""
+        make_list(self.folder.path, [((0, 0, 0), (0, 0, 0), b"Hull", 50),
+                                     ((0, 0, 0), (100, 100, 100), b"RANDOM", 300),
+                                     ((50, 0, 0), (0, 0, 0), b"Fin", 3)])
+        os.rename(self.folder.file(), self.folder.file("stacks.txt"))
+        picture = self.draw("stacks")
+        expected = {"top": ["\u00d750", "\u00d73"], "front": ["\u00d750", "\u00d73"],
+                    "side": ["\u00d753"]}
+        labels = {}
+        for view, group in picture.views.items():
+            texts = [t for t in group.iter(SVG + "text") if t.get("class") == "stack-count"]
+            rings = [c for c in group.iter(SVG + "circle") if c.get("class") == "stack"]
+            self.assertEqual([t.text for t in texts], expected[view], view)
+            self.assertEqual(len(rings), len(texts))
+            across, vertical = picture.axis_maps(view)
+            # The first ring is the largest stack's, at (0, 0) of the view.
+            self.assertAlmostEqual(float(rings[0].get("cx")), linear(across)(0), delta=0.5)
+            self.assertAlmostEqual(float(rings[0].get("cy")), linear(vertical)(0), delta=0.5)
+            labels[view] = [(float(t.get("x")), float(t.get("y"))) for t in texts]
+        self.assert_texts_apart_and_inside(picture)
+        for renderer in ("rsvg", "chromium"):
+            with self.subTest(renderer):
+                png_path = self.folder.file("stacks-%s.png" % renderer)
+                render(self.folder.file("stacks.svg"), png_path, renderer, int(picture.width),
+                       int(picture.height))
+                rows, bpp = read_png(png_path)
+                for view, places in labels.items():
+                    for x, y in places:
+                        ink = sum(1 for r in range(int(y) - 8, int(y) + 1)
+                                  for c in range(int(x), int(x) + 16)
+                                  if max(rows[r][c * bpp:c * bpp + 3]) < 100)
+                        self.assertGreater(ink, 5, (view, x, y))
+
     def test_blanks_in_names_are_kept(self):
         """Both renderers keep every blank of a legend name: "a      b" is
         drawn five blanks wider than "a b", and "  lead" begins two blanks

@@ -118,6 +118,74 @@ void appendDots(std::string& svg, const PlacedView& view, const DerelictList& li
   svg += "</g>\n";
 }
 
+// Derelicts at one point of a view, drawn as one dot: each such stack is
+// ringed and labelled with its count ("×50") beside it, the largest first,
+// inside the frame and clear of the labels placed before it; at most
+// kMostStackLabels labels a view.
+void appendStackCounts(std::string& svg, const PlacedView& view, const DerelictList& list,
+                       const DotStyle& style) {
+  std::vector<std::uint32_t> order(list.derelicts.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto at = [&](std::uint32_t i) {
+    const ListedDerelict& derelict = list.derelicts[i];
+    return std::pair(coordinate(derelict, view.kind->across),
+                     coordinate(derelict, view.kind->vertical));
+  };
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return at(a) < at(b); });
+  struct Stack {
+    std::uint32_t first = 0;
+    std::size_t count = 0;
+  };
+  std::vector<Stack> stacks;
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t end = i + 1;
+    while (end < order.size() && at(order[end]) == at(order[i])) ++end;
+    if (end - i > 1) stacks.push_back({order[i], end - i});
+    i = end;
+  }
+  if (stacks.empty()) return;
+  std::stable_sort(stacks.begin(), stacks.end(),
+                   [](const Stack& a, const Stack& b) { return a.count > b.count; });
+  struct Box {
+    double left, top, right, bottom;
+  };
+  std::vector<Box> placed;
+  svg += "<g class=\"stacks\">\n";
+  for (const Stack& stack : stacks) {
+    if (placed.size() == kMostStackLabels) break;
+    const auto [across, vertical] = at(stack.first);
+    const double cx = view.pixelAcross(across);
+    const double cy = view.pixelDown(vertical);
+    const std::string text = "\u00d7" + std::to_string(stack.count);
+    const double width = textWidth(text, kStackText);
+    const double gap = style.radius + kStackLabelGap;
+    // Up and to the right of the dot, or to its left or below it where the
+    // frame ends.
+    const bool toLeft = cx + gap + width > view.frameLeft + view.frameWidth;
+    const bool below = cy - gap - kStackText.size < view.frameTop;
+    const Box box{
+        toLeft ? cx - gap - width : cx + gap, below ? cy + gap : cy - gap - kStackText.size,
+        toLeft ? cx - gap : cx + gap + width, below ? cy + gap + kStackText.size : cy - gap};
+    const bool clear = std::none_of(placed.begin(), placed.end(), [&](const Box& other) {
+      return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+             other.top < box.bottom;
+    });
+    if (!clear || box.left < view.frameLeft || box.bottom > view.frameBottom()) continue;
+    placed.push_back(box);
+    svg += "<circle class=\"stack\" fill=\"none\" stroke=\"";
+    svg += kInk;
+    svg += '"';
+    appendNumberAttribute(svg, "cx", cx);
+    appendNumberAttribute(svg, "cy", cy);
+    appendNumberAttribute(svg, "r", style.radius + kStackRingGap);
+    svg += "/>\n";
+    appendPlacedText(svg, {text, box.left, box.bottom - kStackText.size * (1 - kFontAscent),
+                           kStackText, "start", "stack-count"});
+  }
+  svg += "</g>\n";
+}
+
 // A stroke from each dot's rim outward along its direction as the view
 // shows it, shorter by how far the direction leaves the view's plane.
 void appendHeadings(std::string& svg, const PlacedView& view, const DerelictList& list,
@@ -168,6 +236,7 @@ void appendView(std::string& svg, const PictureLayout& layout, const PlacedView&
       if (style.headings) appendHeadings(svg, view, list, byType[type], colours[type], style);
       appendDots(svg, view, list, type, colours[type], byType[type], style);
     }
+    appendStackCounts(svg, view, list, style);
   }
   svg += "</g>\n";
 }
@@ -217,7 +286,9 @@ void appendDocumentStart(std::string& svg, double width, double height,
   svg += kInk;
   svg += "\">\n<style>\n.note { fill: ";
   svg += kNoteInk;
-  svg += " }\n.legend-name { white-space: pre }\n</style>\n";
+  svg +=
+      " }\n.legend-name { white-space: pre }\n"
+      ".stack-count { stroke: #ffffff; stroke-width: 3px; paint-order: stroke }\n</style>\n";
   appendRect(svg, "fill=\"#ffffff\"", 0, 0, width, height);
   double baseline = kOuterMargin + kTitleText.size;
   for (const std::string& line : titleLines) {
