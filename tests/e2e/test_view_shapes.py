@@ -484,6 +484,33 @@ class ViewShapesTest(harness.PipeCase):
             with self.subTest(name):
                 self.check_shape(name, batches)
 
+    def test_a_flat_field_has_room_for_its_thin_axis(self):
+        """Y 280 units against X and Z 3,000: the front and side views draw
+        Y at a round multiple of the one scale (5), say so in their
+        captions, and give the field room to be read; X and Z keep the one
+        scale in every view, and every dot sits on its ticks."""
+        picture = self.check_shape("flat", [((0, 0, 0), (1500, 140, 1500), b"RANDOM", 400)])
+        scales = {}
+        for view in ("top", "front", "side"):
+            across, vertical = picture.axis_maps(view)
+            (a0, p0), (a1, p1) = across[0], across[-1]
+            (v0, q0), (v1, q1) = vertical[0], vertical[-1]
+            scales[view] = ((p1 - p0) / (a1 - a0), abs((q1 - q0) / (v1 - v0)))
+        # X and Z: one scale; Y five times it.
+        one = scales["top"][0]
+        for got in (scales["top"][1], scales["front"][0], scales["side"][0]):
+            self.assertAlmostEqual(got, one, delta=one * 1e-3)
+        for view in ("front", "side"):
+            self.assertAlmostEqual(scales[view][1], 5 * one, delta=one * 5e-3)
+            caption = " ".join(t.text for t in picture.views[view].iter(SVG + "text")
+                               if t.get("class") == "caption")
+            self.assertIn("(Y drawn \u00d75)", caption)
+            box = next(r for r in picture.views[view].iter(SVG + "rect") if r.get("class") == "box")
+            self.assertGreater(float(box.get("height")), 0.2 * float(box.get("width")))
+        caption = " ".join(t.text for t in picture.views["top"].iter(SVG + "text")
+                           if t.get("class") == "caption")
+        self.assertNotIn("drawn", caption)
+
     def test_odd_names_are_shown(self):
         picture = self.check_shape("odd_names", SHAPES["odd_names"])
         self.assertIn("(empty name)", picture.legend)

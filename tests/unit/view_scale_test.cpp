@@ -197,6 +197,35 @@ TEST(ViewStyle, NoTwoPaletteColoursAndTheGreyCloserThanTwenty) {
   }
 }
 
+TEST(ViewScale, AThinAxisIsDrawnAtARoundMultipleOfTheOneScale) {
+  struct Case {
+    SpaceBox box;
+    std::array<double, 3> stretch;
+  };
+  const Case cases[] = {
+      // Y 280 against 3000: five times, which gives it 1400.
+      {{{-1500, 1500}, {-140, 140}, {-1500, 1500}}, {1, 5, 1}},
+      // Just under a tenth: five times; a tenth or more, or none at all: one.
+      {{{0, 1000}, {0, 99}, {0, 1000}}, {1, 5, 1}},
+      {{{0, 1000}, {0, 100}, {0, 1000}}, {1, 1, 1}},
+      {{{0, 1000}, {5, 5}, {0, 1000}}, {1, 1, 1}},
+      // Two thin axes, each by its own extent: X 10 (25 times rounds to 50),
+      // Z 1 (250 times rounds to 500).
+      {{{0, 10}, {0, 1000}, {0, 1}}, {50, 1, 500}},
+  };
+  for (const Case& c : cases) {
+    const AxesPlan plan = planAxes(c.box);
+    EXPECT_EQ(plan.stretch, c.stretch) << c.box.y.high;
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(plan.scaleOf(kAxes[i]), plan.scale * c.stretch[i]);
+      // A stretched axis's frame holds its data.
+      const AxisPlan& axis = plan.axes[i];
+      EXPECT_LE(axis.frame.low, axis.data.low);
+      EXPECT_GE(axis.frame.high, axis.data.high);
+    }
+  }
+}
+
 TEST(ViewStyle, EachNameKeepsItsColourWhateverElseTheListHolds) {
   std::vector<std::string> names;
   for (int i = 0; i < 20; ++i) names.emplace_back(kRandomTypeNames[static_cast<std::size_t>(i)]);

@@ -34,8 +34,8 @@ void appendFrame(std::string& svg, const PlacedView& view, double captionBaselin
   appendRect(svg,
              "class=\"box\" fill=\"none\" stroke=\"" + std::string(kBoxInk) +
                  "\" stroke-dasharray=\"4 3\"",
-             view.pixelAcross(across.low), boxTop, extentOf(across) * view.scale,
-             extentOf(vertical) * view.scale);
+             view.pixelAcross(across.low), boxTop, extentOf(across) * view.acrossScale,
+             extentOf(vertical) * view.verticalScale);
 }
 
 void appendAxes(std::string& svg, const PlacedView& view) {

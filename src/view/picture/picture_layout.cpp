@@ -13,6 +13,12 @@ namespace placegen::view {
 
 namespace {
 
+// A stretch factor as text: "5", "20", "1000".
+std::string compactNumber(double value) {
+  std::string text = std::to_string(std::llround(value));
+  return text;
+}
+
 double widestText(const std::vector<std::string>& texts, TextStyle style) {
   double widest = 0;
   for (const std::string& text : texts) widest = std::max(widest, textWidth(text, style));
@@ -26,12 +32,13 @@ PlacedView measureView(const ViewKind& kind, const AxesPlan& plan) {
   view.kind = &kind;
   view.across = &plan.axes[indexOf(kind.across)];
   view.vertical = &plan.axes[indexOf(kind.vertical)];
-  view.scale = plan.scale;
+  view.acrossScale = plan.scaleOf(kind.across);
+  view.verticalScale = plan.scaleOf(kind.vertical);
   view.frameLeft =
       std::ceil(labelHeight(kAxisNameText) + kAxisNameGap +
                 widestText(view.vertical->labels.texts, kLabelText) + kLabelOffset + kTickLength);
-  view.frameWidth = extentOf(view.across->frame) * view.scale;
-  view.frameHeight = extentOf(view.vertical->frame) * view.scale;
+  view.frameWidth = extentOf(view.across->frame) * view.acrossScale;
+  view.frameHeight = extentOf(view.vertical->frame) * view.verticalScale;
   view.contentLeft = 0;
   view.contentRight = view.frameLeft + view.frameWidth;
   const AxisLabels& labels = view.across->labels;
@@ -45,8 +52,16 @@ PlacedView measureView(const ViewKind& kind, const AxesPlan& plan) {
   const double frameMiddle = view.frameLeft + view.frameWidth / 2;
   view.contentLeft = std::min(view.contentLeft, frameMiddle - nameHalf);
   view.contentRight = std::max(view.contentRight, frameMiddle + nameHalf);
-  view.captionLines =
-      wrappedToWidth(kind.caption, view.contentRight - view.contentLeft, kCaptionText);
+  // A view with a thin axis drawn at its own scale says so.
+  std::string caption(kind.caption);
+  for (const Axis axis : {kind.across, kind.vertical}) {
+    const double stretch = plan.stretch[indexOf(axis)];
+    if (stretch != 1) {
+      caption += " (" + std::string(kAxisNames[indexOf(axis)]) + " drawn \u00d7" +
+                 compactNumber(stretch) + ")";
+    }
+  }
+  view.captionLines = wrappedToWidth(caption, view.contentRight - view.contentLeft, kCaptionText);
   return view;
 }
 
