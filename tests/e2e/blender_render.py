@@ -1,5 +1,5 @@
 """Run inside Blender (blender -b --factory-startup --python-exit-code 1
---python blender_render.py -- SCENE OUT.png [--to-origin]): imports a glTF
+--python blender_render.py -- SCENE OUT.png [--to-origin] [--size=WxH]): imports a glTF
 scene with Blender's own importer, aims a camera at the box its mesh
 objects span, lights it with a sun on a black world and renders it with
 Cycles on the processor into OUT.png. With --to-origin the scene's top
@@ -49,7 +49,8 @@ scene.render.engine = "CYCLES"
 scene.cycles.device = "CPU"
 scene.cycles.samples = 4
 scene.cycles.use_denoising = False
-scene.render.resolution_x = 320
-scene.render.resolution_y = 240
+size = next((a[len("--size="):] for a in arguments if a.startswith("--size=")), "320x240")
+scene.render.resolution_x, scene.render.resolution_y = (int(v) for v in size.split("x"))
+scene.render.resolution_percentage = 100
 scene.render.filepath = out_path
 bpy.ops.render.render(write_still=True)
