@@ -413,6 +413,7 @@ class SceneTest(harness.PipeCase):
         self.make_list(batch(b"RANDOM", 300, ("-5E+07", "-3E+08", "1E+09"), (100, 100, 100)),
                        "far.txt")
         self.make_list(batch(b"RANDOM", 400, (0, 0, 0), (1000, 1000, 1000)), "near.txt")
+        files = []
         for list_name in ("far.txt", "near.txt"):
             entries = raw_lines(self.folder.read(list_name))
             extent = max(float(max(decimal.Decimal(n[i].decode()) for _, n in entries) -
@@ -424,8 +425,12 @@ class SceneTest(harness.PipeCase):
                     with self.subTest(list_name=list_name, layout=layout, extension=extension):
                         scene = list_name[:-4] + layout[2:] + extension
                         self.view_ok(list_name, layout, "-o", scene)
+                        files.append(scene)
                         opened = three_open(self.folder.path, scene, "--positions")
                         self.assertEqual(opened["objects"], len(entries))
+                        # The placeholder as three.js draws it: a third of
+                        # the mean spacing (placeholder_ok).
+                        placeholder_ok(self, opened["placeholder"], entries)
                         self.assertEqual(opened["instanced"],
                                          len(entries) if layout == "--instances" else 0)
                         # In file order for nodes; by type, then file order,
@@ -451,6 +456,7 @@ class SceneTest(harness.PipeCase):
                         for node in document["nodes"][:-1]:
                             for t in node.get("translation", []):
                                 self.assertLessEqual(abs(t), extent)
+        self.validate(files)
 
     def test_a_million_objects_as_instances(self):
         """1,015,777 lines (31 batches of 32,767) give a .glb of GPU

@@ -5,6 +5,7 @@
 // and how much memory the process held after it. With --positions it also
 // gives each object's name, world position and where its +X points, in the
 // order three.js holds them; with --box, the box their world positions span.
+// It also gives the length of the first mesh's placeholder along its +X.
 import fs from "node:fs";
 import path from "node:path";
 
@@ -43,7 +44,14 @@ gltf.scene.traverse((node) => {
 });
 const seconds = (performance.now() - started) / 1000;
 const rss = process.memoryUsage().rss;
-const result = { objects, instanced, seconds, rss };
+// The placeholder's length along its own +X, as three.js holds its mesh.
+let placeholder = 0;
+if (meshes.length > 0) {
+  meshes[0].geometry.computeBoundingBox();
+  const box = meshes[0].geometry.boundingBox;
+  placeholder = box.max.x - box.min.x;
+}
+const result = { objects, instanced, seconds, rss, placeholder };
 if (flags.includes("--positions") || flags.includes("--box")) {
   const world = new THREE.Matrix4();
   const instance = new THREE.Matrix4();
