@@ -1,7 +1,9 @@
 """Run inside Blender (blender -b --factory-startup --python-exit-code 1
---python blender_render.py -- SCENE OUT.png [--to-origin] [--size=WxH]): imports a glTF
+--python blender_render.py -- SCENE OUT.png [--to-origin] [--size=WxH]
+[--distance=D] [--grey=G]): imports a glTF
 scene with Blender's own importer, aims a camera at the box its mesh
-objects span, lights it with a sun on a black world and renders it with
+objects span (from D times its size, 1.6 unless given), lights it with a
+sun on a world of grey G (0, black, unless given) and renders it with
 Cycles on the processor into OUT.png. With --to-origin the scene's top
 nodes are first moved to the origin, as a designer would bring a far field
 to the middle of the view."""
@@ -18,6 +20,13 @@ import mathutils  # noqa: E402
 
 arguments = sys.argv[sys.argv.index("--") + 1:]
 scene_path, out_path = arguments[0], arguments[1]
+
+
+def option(name, default):
+    return next((a[len(name) + 3:] for a in arguments if a.startswith("--" + name + "=")), default)
+
+
+
 bpy.ops.wm.read_factory_settings(use_empty=True)
 bpy.ops.import_scene.gltf(filepath=scene_path)
 if "--to-origin" in arguments:
@@ -33,7 +42,8 @@ size = max((high - low).length, 1e-3)
 scene = bpy.context.scene
 camera = bpy.data.objects.new("camera", bpy.data.cameras.new("camera"))
 scene.collection.objects.link(camera)
-camera.location = middle + mathutils.Vector((0.9, -1.3, 0.8)).normalized() * size * 1.6
+camera.location = middle + mathutils.Vector((0.9, -1.3, 0.8)).normalized() * size * float(
+    option("distance", "1.6"))
 camera.rotation_euler = (middle - camera.location).to_track_quat("-Z", "Y").to_euler()
 camera.data.clip_start = size * 0.01
 camera.data.clip_end = size * 10
@@ -43,13 +53,15 @@ sun.data.energy = 4
 sun.rotation_euler = camera.rotation_euler
 scene.collection.objects.link(sun)
 world = bpy.data.worlds.new("black")
-world.color = (0, 0, 0)
+grey = float(option("grey", "0"))
+world.use_nodes = True
+world.node_tree.nodes["Background"].inputs[0].default_value = (grey, grey, grey, 1)
 scene.world = world
 scene.render.engine = "CYCLES"
 scene.cycles.device = "CPU"
 scene.cycles.samples = 4
 scene.cycles.use_denoising = False
-size = next((a[len("--size="):] for a in arguments if a.startswith("--size=")), "320x240")
+size = option("size", "320x240")
 scene.render.resolution_x, scene.render.resolution_y = (int(v) for v in size.split("x"))
 scene.render.resolution_percentage = 100
 scene.render.filepath = out_path
