@@ -178,8 +178,15 @@ class SceneBuilder {
  public:
   SceneBuilder(SceneContainer container, SceneLayout layout, std::size_t contentSize)
       : container_(container), layout_(layout) {
-    // A list line takes about 50 bytes.
-    placed_.reserve(std::min<std::size_t>(contentSize / 50 + 16, 1 << 24));
+    // A list line takes about 50 bytes; its extras about one and a half
+    // times them, which a node per line keeps to the end. Room reserved
+    // spares the copies of growing, and only what is written takes memory.
+    const std::size_t lines = std::min<std::size_t>(contentSize / 50 + 16, 1 << 24);
+    placed_.reserve(lines);
+    if (layout_ == SceneLayout::NodePerLine) {
+      extras_.reserve(contentSize / 2 * 3 + 4096);
+      extrasEnds_.reserve(lines);
+    }
   }
 
   void add(std::size_t lineNumber, const ListLine& line) {
@@ -209,8 +216,13 @@ class SceneBuilder {
     const bool instanced = layout_ == SceneLayout::Instances ||
                            (layout_ == SceneLayout::ByCount && placed_.size() > kInstancesAbove);
     centre_ = fieldCentre(box_);
-    json_.reserve(instanced ? 4096 + typeNames_.size() * 400
-                            : extras_.size() + placed_.size() * 140 + 4096);
+    // Enough that the file never grows by a copy of itself: a node is its
+    // extras, its name again and at most 180 bytes of keys and numbers; the
+    // instances' data go in once more, as base64 in a .gltf.
+    const std::size_t data = instanced ? placed_.size() * kInstanceBytes : 0;
+    json_.reserve((instanced ? 4096 + typeNames_.size() * 400
+                             : 2 * extras_.size() + placed_.size() * 180 + 4096) +
+                  (container_ == SceneContainer::Json ? data / 3 * 4 + 4 : data));
     if (container_ == SceneContainer::Binary) json_.assign(kGlbHeadSize, '\0');
     json_ += "{\"asset\":{\"version\":\"2.0\",\"generator\":\"";
     json_ += kGenerator;
