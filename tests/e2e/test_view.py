@@ -599,8 +599,10 @@ class ViewTest(harness.PipeCase):
         ran out, status 1, and leaves the older output as it was and no
         temporary file."""
         with open(view_binary(), "rb") as f:
-            if b"AddressSanitizer" in f.read():
-                self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+            binary = f.read()
+        # Linked in (clang) or needed as a shared library (gcc).
+        if b"AddressSanitizer" in binary or b"libasan.so" in binary:
+            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
         limiter = harness.build_shim("memory_limit", self.folder.path)
         self.folder.write(b"".join(b"Derelict      t%d, %d , 2 , %d , 4 , 5 ,0\r\n" % (i % 7, i, -i)
                                    for i in range(40)))

@@ -475,7 +475,8 @@ class SceneTest(harness.PipeCase):
         self.assertEqual((os.waitstatus_to_exitcode(status), process.stderr.read()), (0, b""))
         process.stderr.close()
         with open(view_binary(), "rb") as f:
-            sanitized = b"AddressSanitizer" in f.read()
+            binary = f.read()
+        sanitized = b"AddressSanitizer" in binary or b"libasan.so" in binary
         # AddressSanitizer's shadow memory and red zones are not the program's.
         if not sanitized:
             self.assertLess(usage.ru_maxrss * 1024, 300e6)
