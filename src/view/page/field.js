@@ -1,0 +1,845 @@
+// The script of placegen-view's page: the field of a list file in 3-D,
+// from the data placegen-view embeds in the page (see page.html), drawn
+// with three.js. Bundled with the parts of three.js it uses into
+// field.bundle.js by tools/build-page; the page carries the bundle.
+//
+// What is drawn: every derelict as a dot, and, where its placeholder (the
+// glTF scene's flat pyramid pointed along its direction) is large enough
+// on screen to be seen, as that placeholder instead, up to kMostShapes of
+// them, the nearest first. A software renderer draws a million dots from
+// one buffer in half a second but a million instanced shapes in many
+// seconds: this level of detail keeps the first frame of any list quick.
+
+import {
+  AmbientLight,
+  BufferAttribute,
+  BufferGeometry,
+  Color,
+  DataTexture,
+  DirectionalLight,
+  Euler,
+  InstancedMesh,
+  LineBasicMaterial,
+  LineSegments,
+  Matrix4,
+  MeshLambertMaterial,
+  NearestFilter,
+  PerspectiveCamera,
+  Points,
+  Quaternion,
+  RGBAFormat,
+  Scene,
+  ShaderMaterial,
+  UnsignedByteType,
+  Vector3,
+  WebGLRenderer,
+} from 'three';
+import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
+
+// A placeholder is drawn as a shape once it is this many pixels long on
+// screen, and longer than the dot (the head's dot, the SVG picture's size).
+const kShapeFromPixels = 6;
+// At most this many shapes at once (each costs a software renderer about
+// as much as seventy dots).
+const kMostShapes = 16384;
+// Dots are the placeholder's length on screen, at least the picture's dot
+// and at most kLargestDot pixels across.
+const kLargestDot = 8;
+// A click picks an object whose centre is this near, or within its shape.
+const kPickPixels = 7;
+// A press that moves less than this is a click, not a drag.
+const kClickSlack = 4;
+// The field of view of the camera, degrees.
+const kFieldOfView = 35;
+// The placeholder at length 1, as in the glTF scene: its tip on +X, its
+// base a rectangle wider along Z than high along Y.
+const kTipX = 0.5;
+const kBaseX = -0.5;
+const kHalfHeight = 0.12;
+const kHalfWidth = 0.3;
+// Legend rows shown one by one; the rest share one row.
+const kMostLegendRows = 200;
+// The directions each named view looks from, and its camera's up.
+const kViews = {
+  top: { from: [0, 1, 1e-6], up: [0, 1, 0] },
+  front: { from: [0, 0, 1], up: [0, 1, 0] },
+  side: { from: [-1, 0, 0], up: [0, 1, 0] },
+  iso: { from: [0.75, 0.55, 1.1], up: [0, 1, 0] },
+};
+const kViewKeys = { t: 'top', f: 'front', s: 'side', p: 'iso' };
+const kNumberNames = ['X', 'Y', 'Z', 'First angle', 'Second angle'];
+
+// ---- The embedded data --------------------------------------------------
+
+function elementText(id) {
+  const element = document.getElementById(id);
+  return element ? element.textContent : '';
+}
+
+function bytesOfBase64(text) {
+  const clean = text.trim();
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(clean);
+  const binary = atob(clean);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The field: its head (names, colours, counts, centre, axes) and one entry
+// per line in typed arrays, positions relative to the field's centre.
+function readField() {
+  const head = JSON.parse(elementText('placegen-head'));
+  const count = head.count;
+  const positions = new Float32Array(bytesOfBase64(elementText('placegen-positions')).buffer, 0, count * 3);
+  const typeBytes = bytesOfBase64(elementText('placegen-types'));
+  const typeArray = head.typeBytes === 1 ? Uint8Array : head.typeBytes === 2 ? Uint16Array : Uint32Array;
+  const types = new typeArray(typeBytes.buffer, 0, count);
+  const angles = new Uint16Array(bytesOfBase64(elementText('placegen-angles')).buffer, 0, count * 2);
+  return { head, count, positions, types, angles, texts: null, lineStarts: null };
+}
+
+// The line's five numbers as the file writes them.
+function numberTexts(field, index) {
+  if (field.texts === null) {
+    field.texts = elementText('placegen-texts');
+    const starts = new Uint32Array(field.count + 1);
+    let at = field.texts.charAt(0) === '\n' ? 1 : 0;
+    for (let i = 0; i < field.count; ++i) {
+      starts[i] = at;
+      at = field.texts.indexOf('\n', at) + 1;
+    }
+    starts[field.count] = at;
+    field.lineStarts = starts;
+  }
+  return field.texts.slice(field.lineStarts[index], field.lineStarts[index + 1] - 1).split(',');
+}
+
+// ---- The page's state and its fragment ----------------------------------
+
+function readFragment(field) {
+  const state = { line: null, hidden: new Set(), view: null };
+  for (const part of location.hash.replace(/^#/, '').split('&')) {
+    const equals = part.indexOf('=');
+    if (equals < 0) continue;
+    const key = part.slice(0, equals);
+    const value = part.slice(equals + 1);
+    if (key === 'line') {
+      const line = Number(value);
+      if (Number.isInteger(line) && line >= 1 && line <= field.count) state.line = line;
+    } else if (key === 'hide') {
+      for (const name of value.split(',')) {
+        let decoded = null;
+        try {
+          decoded = decodeURIComponent(name);
+        } catch (error) {
+          decoded = null;
+        }
+        const type = field.typeOfName.get(decoded);
+        if (type !== undefined) state.hidden.add(type);
+      }
+    } else if (key === 'view' && value in kViews) {
+      state.view = value;
+    }
+  }
+  return state;
+}
+
+function fragmentOf(field, state) {
+  const parts = [];
+  if (state.line !== null) parts.push('line=' + state.line);
+  if (state.hidden.size > 0) {
+    const names = [...state.hidden].sort((a, b) => a - b).map((t) => encodeURIComponent(field.head.types[t].name));
+    parts.push('hide=' + names.join(','));
+  }
+  if (state.view !== null) parts.push('view=' + state.view);
+  return parts.length > 0 ? '#' + parts.join('&') : '';
+}
+
+// ---- Drawing -------------------------------------------------------------
+
+const dotVertexShader = `
+attribute float typeIndex;
+attribute float shaped;
+uniform sampler2D typeTable;
+uniform vec2 typeTableSize;
+uniform float pixelsPerUnitAtOne;
+uniform float pixelRatio;
+uniform float smallestDot;
+varying vec3 vColour;
+void main() {
+  vec2 cell = vec2(mod(typeIndex, typeTableSize.x), floor(typeIndex / typeTableSize.x));
+  vec4 entry = texture2D(typeTable, (cell + 0.5) / typeTableSize);
+  vec4 viewPosition = modelViewMatrix * vec4(position, 1.0);
+  gl_Position = projectionMatrix * viewPosition;
+  if (entry.a < 0.5 || shaped > 0.5) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+  float length = pixelsPerUnitAtOne / max(-viewPosition.z, 1e-30);
+  gl_PointSize = clamp(length / 3.0, smallestDot, ${kLargestDot.toFixed(1)}) * pixelRatio;
+  vColour = entry.rgb;
+}`;
+
+// The colours are sRGB already, as the legend's: written as they are.
+const dotFragmentShader = `
+varying vec3 vColour;
+void main() {
+  vec2 offset = gl_PointCoord - vec2(0.5);
+  if (dot(offset, offset) > 0.25) discard;
+  gl_FragColor = vec4(vColour, 1.0);
+}`;
+
+const markVertexShader = `
+uniform float pixelRatio;
+void main() {
+  gl_Position = projectionMatrix * modelViewMatrix * vec4(position, 1.0);
+  gl_PointSize = 26.0 * pixelRatio;
+}`;
+
+// Two rings, dark within light, seen on any colour.
+const markFragmentShader = `
+void main() {
+  float r = length(gl_PointCoord - vec2(0.5)) * 26.0;
+  if (r > 12.5 || r < 7.5) discard;
+  gl_FragColor = r > 10.0 ? vec4(1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+}`;
+
+function placeholderGeometry(length) {
+  const corners = [
+    [kTipX, 0, 0],
+    [kBaseX, kHalfHeight, kHalfWidth],
+    [kBaseX, kHalfHeight, -kHalfWidth],
+    [kBaseX, -kHalfHeight, -kHalfWidth],
+    [kBaseX, -kHalfHeight, kHalfWidth],
+  ];
+  const faces = [
+    [0, 1, 2],
+    [0, 2, 3],
+    [0, 3, 4],
+    [0, 4, 1],
+    [1, 3, 2],
+    [1, 4, 3],
+  ];
+  const middle = new Vector3(-0.3, 0, 0);
+  const positions = [];
+  for (const face of faces) {
+    let [a, b, c] = face.map((i) => new Vector3(...corners[i]));
+    const normal = new Vector3().crossVectors(b.clone().sub(a), c.clone().sub(a));
+    if (normal.dot(a.clone().sub(middle)) < 0) [b, c] = [c, b];
+    for (const point of [a, b, c]) positions.push(point.x * length, point.y * length, point.z * length);
+  }
+  const geometry = new BufferGeometry();
+  geometry.setAttribute('position', new BufferAttribute(new Float32Array(positions), 3));
+  geometry.computeVertexNormals();
+  return geometry;
+}
+
+// The twelve edges of the axes' box, relative to the centre.
+function boxEdges(box) {
+  const points = [];
+  const corner = (i) => [box[0][i & 1], box[1][(i >> 1) & 1], box[2][(i >> 2) & 1]];
+  for (let i = 0; i < 8; ++i) {
+    for (const bit of [1, 2, 4]) {
+      if ((i & bit) === 0) points.push(...corner(i), ...corner(i | bit));
+    }
+  }
+  const geometry = new BufferGeometry();
+  geometry.setAttribute('position', new BufferAttribute(new Float32Array(points), 3));
+  return geometry;
+}
+
+// ---- The page ------------------------------------------------------------
+
+function showWithoutWebGL(field) {
+  const note = document.getElementById('no-webgl');
+  note.hidden = false;
+  document.getElementById('buttons').hidden = true;
+  document.documentElement.dataset.ready = 'no-webgl';
+  return note;
+}
+
+function createRenderer(field) {
+  const canvas = document.createElement('canvas');
+  const context = canvas.getContext('webgl2', { antialias: field.count <= 50000, powerPreference: 'high-performance' });
+  if (!context) return null;
+  try {
+    return new WebGLRenderer({ canvas, context, antialias: field.count <= 50000 });
+  } catch (error) {
+    return null;
+  }
+}
+
+function start() {
+  const field = readField();
+  const { head, count, positions, types, angles } = field;
+  field.typeOfName = new Map(head.types.map((type, i) => [type.name, i]));
+  document.getElementById('title').textContent =
+    head.file + ': ' + (count === 0 ? 'no derelicts' : count === 1 ? '1 derelict' : count + ' derelicts');
+
+  const renderer = createRenderer(field);
+  if (renderer === null) {
+    showWithoutWebGL(field);
+    return;
+  }
+  const view = document.getElementById('view');
+  view.appendChild(renderer.domElement);
+  renderer.setPixelRatio(window.devicePixelRatio || 1);
+  renderer.setClearColor(0xffffff, 1);
+
+  const state = readFragment(field);
+  const scene = new Scene();
+  const camera = new PerspectiveCamera(kFieldOfView, 1, 1, 10);
+  scene.add(camera);
+  // Mostly even light, so that a shape shows its legend colour, and a
+  // little from the camera to show its faces.
+  // (three.js divides by pi what a light gives a Lambert surface.)
+  scene.add(new AmbientLight(0xffffff, 0.65 * Math.PI));
+  const light = new DirectionalLight(0xffffff, 0.45 * Math.PI);
+  scene.add(light);
+  scene.add(light.target);
+
+  // Each type's colour and whether it shows, for the dots' shader.
+  const typeCount = Math.max(head.types.length, 1);
+  const tableWidth = Math.min(typeCount, 2048);
+  const tableHeight = Math.ceil(typeCount / tableWidth);
+  const typeTableBytes = new Uint8Array(tableWidth * tableHeight * 4);
+  const typeColours = head.types.map((type) => new Color(type.colour));
+  head.types.forEach((type, i) => {
+    const hex = parseInt(type.colour.slice(1), 16);
+    typeTableBytes.set([hex >> 16, (hex >> 8) & 255, hex & 255, 255], i * 4);
+  });
+  const typeTable = new DataTexture(typeTableBytes, tableWidth, tableHeight, RGBAFormat, UnsignedByteType);
+  typeTable.magFilter = NearestFilter;
+  typeTable.minFilter = NearestFilter;
+  typeTable.needsUpdate = true;
+
+  const dotGeometry = new BufferGeometry();
+  dotGeometry.setAttribute('position', new BufferAttribute(positions, 3));
+  dotGeometry.setAttribute('typeIndex', new BufferAttribute(types instanceof Uint32Array ? Float32Array.from(types) : types, 1));
+  const shapedFlags = new Uint8Array(count);
+  const shapedAttribute = new BufferAttribute(shapedFlags, 1);
+  dotGeometry.setAttribute('shaped', shapedAttribute);
+  const dotUniforms = {
+    typeTable: { value: typeTable },
+    typeTableSize: { value: [tableWidth, tableHeight] },
+    pixelsPerUnitAtOne: { value: 1 },
+    pixelRatio: { value: renderer.getPixelRatio() },
+    smallestDot: { value: Math.min(head.dot, kLargestDot) },
+  };
+  const dots = new Points(dotGeometry, new ShaderMaterial({ uniforms: dotUniforms, vertexShader: dotVertexShader, fragmentShader: dotFragmentShader }));
+  dots.frustumCulled = false;
+  scene.add(dots);
+
+  const shapes = new InstancedMesh(placeholderGeometry(head.size), new MeshLambertMaterial(), Math.min(count, kMostShapes) || 1);
+  shapes.count = 0;
+  shapes.frustumCulled = false;
+  scene.add(shapes);
+
+  const markGeometry = new BufferGeometry();
+  markGeometry.setAttribute('position', new BufferAttribute(new Float32Array(3), 3));
+  const mark = new Points(markGeometry, new ShaderMaterial({
+    uniforms: { pixelRatio: { value: renderer.getPixelRatio() } },
+    vertexShader: markVertexShader,
+    fragmentShader: markFragmentShader,
+    depthTest: false,
+  }));
+  mark.renderOrder = 1;
+  mark.frustumCulled = false;
+  mark.visible = false;
+  scene.add(mark);
+
+  scene.add(new LineSegments(boxEdges(head.box), new LineBasicMaterial({ color: 0xb0b0b0 })));
+  const tickLines = new LineSegments(new BufferGeometry(), new LineBasicMaterial({ color: 0x707070 }));
+  scene.add(tickLines);
+
+  const controls = new OrbitControls(camera, renderer.domElement);
+  controls.zoomToCursor = true;
+  controls.listenToKeyEvents(window);
+
+  // How far the camera stands to frame the whole box.
+  const boxSize = new Vector3(head.box[0][1] - head.box[0][0], head.box[1][1] - head.box[1][0], head.box[2][1] - head.box[2][0]);
+  const boxMiddle = new Vector3((head.box[0][0] + head.box[0][1]) / 2, (head.box[1][0] + head.box[1][1]) / 2, (head.box[2][0] + head.box[2][1]) / 2);
+  const radius = Math.max(boxSize.length() / 2, head.size * 2);
+
+  function size() {
+    return [view.clientWidth || window.innerWidth, view.clientHeight || window.innerHeight];
+  }
+
+  // The distance from which the camera sees the whole box.
+  function framingDistance() {
+    const [width, height] = size();
+    const halfAngle = (kFieldOfView * Math.PI) / 360;
+    // The narrower of the two extents of the view frames the sphere.
+    const aspect = width / height;
+    const narrowHalf = aspect < 1 ? Math.atan(Math.tan(halfAngle) * aspect) : halfAngle;
+    return (radius / Math.sin(narrowHalf)) * 1.05;
+  }
+
+  // Looks at the target from a named view's direction, from where the
+  // camera stands (or, to frame the box, from its middle).
+  function lookFrom(name, framing) {
+    const distance = framing ? framingDistance() : camera.position.distanceTo(controls.target);
+    if (framing) controls.target.copy(boxMiddle);
+    const from = new Vector3(...kViews[name].from).normalize();
+    camera.up.set(...kViews[name].up);
+    camera.position.copy(controls.target).addScaledVector(from, distance);
+    camera.lookAt(controls.target);
+    controls.update();
+  }
+
+  // ---- Level of detail ----
+
+  const matrix = new Matrix4();
+  const viewMatrix = new Matrix4();
+  const projection = new Matrix4();
+  const shapeIndices = new Int32Array(Math.min(count, kMostShapes));
+  let shapeCount = 0;
+
+  function pixelsPerUnitAtOne() {
+    const [, height] = size();
+    return (head.size * height) / (2 * Math.tan((kFieldOfView * Math.PI) / 360));
+  }
+
+  // Every visible line's view depth, or nothing for those behind the camera
+  // or hidden, passed to visit(index, depth, ndcX, ndcY).
+  function forEachVisible(visit) {
+    camera.updateMatrixWorld();
+    viewMatrix.copy(camera.matrixWorldInverse);
+    projection.multiplyMatrices(camera.projectionMatrix, viewMatrix);
+    const m = projection.elements;
+    const v = viewMatrix.elements;
+    for (let i = 0; i < count; ++i) {
+      if (state.hidden.has(types[i])) continue;
+      const x = positions[3 * i];
+      const y = positions[3 * i + 1];
+      const z = positions[3 * i + 2];
+      const depth = -(v[2] * x + v[6] * y + v[10] * z + v[14]);
+      if (depth <= camera.near) continue;
+      const w = m[3] * x + m[7] * y + m[11] * z + m[15];
+      const ndcX = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
+      const ndcY = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
+      visit(i, depth, ndcX, ndcY);
+    }
+  }
+
+  // Chooses which lines are drawn as shapes: those on screen whose shape
+  // is at least kShapeFromPixels long, the nearest kMostShapes of them.
+  function chooseShapes() {
+    const scale = pixelsPerUnitAtOne();
+    const farthest = scale / Math.max(kShapeFromPixels, head.dot * 1.2);
+    const margin = 1.05;
+    // Candidates by depth in 64 bins, to find the depth that keeps at most
+    // kMostShapes of them without sorting them all.
+    const bins = new Uint32Array(64);
+    const inRange = [];
+    forEachVisible((i, depth, ndcX, ndcY) => {
+      if (depth > farthest || Math.abs(ndcX) > margin || Math.abs(ndcY) > margin) return;
+      inRange.push(i);
+      bins[Math.min(63, Math.floor((depth / farthest) * 64))]++;
+    });
+    let limit = farthest;
+    if (inRange.length > kMostShapes) {
+      let kept = 0;
+      let bin = 0;
+      while (bin < 64 && kept + bins[bin] <= kMostShapes) kept += bins[bin++];
+      limit = (bin / 64) * farthest;
+    }
+    for (let k = 0; k < shapeCount; ++k) shapedFlags[shapeIndices[k]] = 0;
+    shapeCount = 0;
+    const quaternion = new Quaternion();
+    const euler = new Euler();
+    const position = new Vector3();
+    const unit = new Vector3(1, 1, 1);
+    const degree = (2 * Math.PI) / 65536;
+    const v = viewMatrix.elements;
+    for (const i of inRange) {
+      if (shapeCount === kMostShapes) break;
+      const x = positions[3 * i];
+      const y = positions[3 * i + 1];
+      const z = positions[3 * i + 2];
+      const depth = -(v[2] * x + v[6] * y + v[10] * z + v[14]);
+      if (depth > limit) continue;
+      // The heading turns +X toward +Z about Y, then the pitch tilts it
+      // toward +Y: a turn about Y by -heading after one about Z by pitch.
+      euler.set(0, -angles[2 * i] * degree, angles[2 * i + 1] * degree, 'YZX');
+      quaternion.setFromEuler(euler);
+      matrix.compose(position.set(x, y, z), quaternion, unit);
+      shapes.setMatrixAt(shapeCount, matrix);
+      shapes.setColorAt(shapeCount, typeColours[types[i]]);
+      shapeIndices[shapeCount++] = i;
+      shapedFlags[i] = 1;
+    }
+    shapes.count = shapeCount;
+    shapes.instanceMatrix.needsUpdate = true;
+    if (shapes.instanceColor) shapes.instanceColor.needsUpdate = true;
+    shapedAttribute.needsUpdate = true;
+  }
+
+  // ---- Axes ----
+
+  const labelLayer = document.getElementById('labels');
+  const axisLabels = head.axes.map((axis, a) => {
+    const ticks = axis.ticks.map(([value, text]) => {
+      const element = document.createElement('div');
+      element.className = 'tick';
+      element.textContent = text;
+      labelLayer.appendChild(element);
+      return { value, element };
+    });
+    const name = document.createElement('div');
+    name.className = 'axis-name';
+    name.textContent = axis.name;
+    labelLayer.appendChild(name);
+    return { axis: a, ticks, name };
+  });
+
+  const toScreen = (point) => {
+    const [width, height] = size();
+    const p = point.clone().project(camera);
+    return { x: ((p.x + 1) / 2) * width, y: ((1 - p.y) / 2) * height, front: p.z < 1 };
+  };
+
+  // Each axis runs along an outer edge of the box on screen (the one
+  // farthest from the box's middle), below the box where that edge lies
+  // across the screen and left of it where it runs up and down; it is
+  // hidden when seen end-on.
+  function placeAxes() {
+    const middle = toScreen(boxMiddle);
+    const tickSegments = [];
+    const looking = new Vector3();
+    camera.getWorldDirection(looking);
+    for (const labels of axisLabels) {
+      const a = labels.axis;
+      const others = [0, 1, 2].filter((k) => k !== a);
+      let best = null;
+      for (const low0 of [0, 1]) {
+        for (const low1 of [0, 1]) {
+          const start = new Vector3();
+          start.setComponent(others[0], head.box[others[0]][low0]);
+          start.setComponent(others[1], head.box[others[1]][low1]);
+          start.setComponent(a, head.box[a][0]);
+          const end = start.clone().setComponent(a, head.box[a][1]);
+          const s = toScreen(start);
+          const e = toScreen(end);
+          const along = { x: e.x - s.x, y: e.y - s.y };
+          const length = Math.hypot(along.x, along.y) || 1;
+          // The edge's normal on screen, turned away from the middle.
+          let normal = { x: -along.y / length, y: along.x / length };
+          let distance = (s.x - middle.x) * normal.x + (s.y - middle.y) * normal.y;
+          if (distance < 0) {
+            normal = { x: -normal.x, y: -normal.y };
+            distance = -distance;
+          }
+          const across = Math.abs(along.x) >= Math.abs(along.y);
+          const preferred = across ? normal.y : -normal.x;
+          const score = distance * (1 + 0.25 * preferred);
+          if (best === null || score > best.score) best = { score, start, s, e, normal };
+        }
+      }
+      const screenLength = Math.hypot(best.e.x - best.s.x, best.e.y - best.s.y);
+      const span = head.box[a][1] - head.box[a][0];
+      const endOn = Math.abs(looking.getComponent(a)) > 0.9;
+      const shown = !endOn && screenLength > 40 && best.s.front && best.e.front;
+      // Labels stand off the edge, away from the box's middle.
+      const edgeMiddle = { x: (best.s.x + best.e.x) / 2, y: (best.s.y + best.e.y) / 2 };
+      const away = best.normal;
+      const spacing = labels.ticks.length > 1 && span > 0 ? (screenLength * Math.abs(labels.ticks[1].value - labels.ticks[0].value)) / span : Infinity;
+      const widest = Math.max(1, ...labels.ticks.map((t) => t.element.textContent.length)) * 7 + 10;
+      const every = [1, 2, 5, 10, 20, 50].find((k) => k * spacing >= widest) || 100;
+      labels.ticks.forEach((tick, k) => {
+        const point = best.start.clone().setComponent(a, tick.value);
+        const p = toScreen(point);
+        const visible = shown && k % every === 0;
+        tick.element.style.display = visible ? '' : 'none';
+        if (visible) {
+          tick.element.style.transform = `translate(${p.x + away.x * 16}px, ${p.y + away.y * 14}px) translate(-50%, -50%)`;
+          const out = point.clone();
+          for (const k2 of others) out.setComponent(k2, out.getComponent(k2) + Math.sign(out.getComponent(k2) - boxMiddle.getComponent(k2) || 1) * radius * 0.02);
+          tickSegments.push(point.x, point.y, point.z, out.x, out.y, out.z);
+        }
+      });
+      labels.name.style.display = shown ? '' : 'none';
+      if (shown) {
+        labels.name.style.transform = `translate(${edgeMiddle.x + away.x * 38}px, ${edgeMiddle.y + away.y * 34}px) translate(-50%, -50%)`;
+      }
+    }
+    tickLines.geometry.setAttribute('position', new BufferAttribute(new Float32Array(tickSegments), 3));
+  }
+
+  // ---- Rendering ----
+
+  let framePending = false;
+  let shapesStale = true;
+
+  function render() {
+    framePending = false;
+    const distance = camera.position.distanceTo(controls.target);
+    camera.near = Math.max(distance / 200, radius / 1e6);
+    camera.far = distance + radius * 4;
+    camera.updateProjectionMatrix();
+    dotUniforms.pixelsPerUnitAtOne.value = pixelsPerUnitAtOne();
+    if (shapesStale) {
+      chooseShapes();
+      shapesStale = false;
+    }
+    light.position.copy(camera.position);
+    light.target.position.copy(controls.target);
+    light.target.updateMatrixWorld();
+    placeAxes();
+    renderer.render(scene, camera);
+  }
+
+  function requestFrame(reshape) {
+    if (reshape) shapesStale = true;
+    if (!framePending) {
+      framePending = true;
+      requestAnimationFrame(render);
+    }
+  }
+
+  function resize() {
+    const [width, height] = size();
+    renderer.setSize(width, height);
+    camera.aspect = width / height;
+    camera.updateProjectionMatrix();
+    requestFrame(true);
+  }
+
+  // ---- Selection ----
+
+  const panel = document.getElementById('selection');
+
+  function writeFragment() {
+    const fragment = fragmentOf(field, state);
+    const url = location.href.replace(/#.*$/, '') + fragment;
+    try {
+      history.replaceState(null, '', fragment === '' ? location.pathname + location.search : url);
+    } catch (error) {
+      // A page opened in a frame of another origin keeps its address.
+    }
+  }
+
+  function showSelection() {
+    const line = state.line;
+    if (line === null || state.hidden.has(types[line - 1])) {
+      mark.visible = false;
+      panel.hidden = true;
+      return;
+    }
+    const i = line - 1;
+    markGeometry.attributes.position.array.set(positions.subarray(3 * i, 3 * i + 3));
+    markGeometry.attributes.position.needsUpdate = true;
+    mark.visible = true;
+    const texts = numberTexts(field, i);
+    const rows = [['Line', String(line)], ['Type', head.types[types[i]].name]];
+    kNumberNames.forEach((name, k) => rows.push([name, texts[k] ?? '']));
+    const table = document.createElement('table');
+    for (const [name, value] of rows) {
+      const row = table.insertRow();
+      const th = document.createElement('th');
+      th.textContent = name;
+      row.appendChild(th);
+      row.insertCell().textContent = value;
+    }
+    panel.replaceChildren(table);
+    panel.hidden = false;
+  }
+
+  function select(line) {
+    state.line = line !== null && Number.isInteger(line) && line >= 1 && line <= count ? line : null;
+    showSelection();
+    writeFragment();
+    requestFrame(false);
+  }
+
+  // The line under a point of the page: the nearest one whose shape covers
+  // it, else the one whose centre is nearest within kPickPixels.
+  function lineAt(clientX, clientY) {
+    const rect = renderer.domElement.getBoundingClientRect();
+    const [width, height] = size();
+    const x = clientX - rect.left;
+    const y = clientY - rect.top;
+    const scale = pixelsPerUnitAtOne();
+    let covering = -1;
+    let coveringDepth = Infinity;
+    let nearest = -1;
+    let nearestDistance = kPickPixels;
+    forEachVisible((i, depth, ndcX, ndcY) => {
+      const dx = ((ndcX + 1) / 2) * width - x;
+      const dy = ((1 - ndcY) / 2) * height - y;
+      const distance = Math.hypot(dx, dy);
+      const half = shapedFlags[i] ? (scale / depth) * 0.35 : 0;
+      if (distance <= half && depth < coveringDepth) {
+        covering = i;
+        coveringDepth = depth;
+      } else if (distance < nearestDistance) {
+        nearest = i;
+        nearestDistance = distance;
+      }
+    });
+    const index = covering >= 0 ? covering : nearest;
+    return index >= 0 ? index + 1 : null;
+  }
+
+  function project(line) {
+    if (!Number.isInteger(line) || line < 1 || line > count || state.hidden.has(types[line - 1])) return null;
+    const i = line - 1;
+    const point = new Vector3(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
+    camera.updateMatrixWorld();
+    const depth = -point.clone().applyMatrix4(camera.matrixWorldInverse).z;
+    if (depth <= camera.near || depth >= camera.far) return null;
+    const p = toScreen(point);
+    const rect = renderer.domElement.getBoundingClientRect();
+    const [width, height] = size();
+    if (p.x < 0 || p.y < 0 || p.x > width || p.y > height) return null;
+    return [p.x + rect.left, p.y + rect.top];
+  }
+
+  // ---- The legend ----
+
+  const legendRows = document.getElementById('legend-rows');
+  const rowOfType = new Map();
+
+  function showHidden() {
+    for (const [type, row] of rowOfType) row.classList.toggle('hidden', state.hidden.has(type));
+    if (restRow !== null) restRow.classList.toggle('hidden', restTypes.every((t) => state.hidden.has(t)));
+  }
+
+  function toggleTypes(typeList) {
+    const hide = !typeList.every((t) => state.hidden.has(t));
+    for (const t of typeList) {
+      if (hide) state.hidden.add(t);
+      else state.hidden.delete(t);
+    }
+    showHidden();
+    showSelection();
+    writeFragment();
+    requestFrame(true);
+  }
+
+  function legendRow(colour, name, rowCount, typeList) {
+    const row = document.createElement('button');
+    row.type = 'button';
+    row.className = 'legend-row';
+    row.title = 'Click to hide or show';
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.setProperty('--colour', colour);
+    const label = document.createElement('span');
+    label.className = 'name';
+    label.textContent = name;
+    const number = document.createElement('span');
+    number.className = 'count';
+    number.textContent = String(rowCount);
+    row.append(swatch, label, number);
+    row.addEventListener('click', () => toggleTypes(typeList));
+    legendRows.appendChild(row);
+    return row;
+  }
+
+  const order = head.order;
+  for (const t of order.slice(0, order.length > kMostLegendRows ? kMostLegendRows - 1 : order.length)) {
+    rowOfType.set(t, legendRow(head.types[t].colour, head.types[t].name, head.types[t].count, [t]));
+  }
+  const restTypes = order.length > kMostLegendRows ? order.slice(kMostLegendRows - 1) : [];
+  const restRow = restTypes.length > 0
+    ? legendRow('#8f8f8f', `${restTypes.length} more types`, restTypes.reduce((sum, t) => sum + head.types[t].count, 0), restTypes)
+    : null;
+  showHidden();
+
+  // ---- Input ----
+
+  // A named view (null: the reset, the whole box from the perspective
+  // view's direction).
+  function setView(name) {
+    state.view = name;
+    lookFrom(name ?? 'iso', name === null);
+    writeFragment();
+    requestFrame(true);
+  }
+
+  controls.addEventListener('start', () => {
+    if (state.view !== null) {
+      state.view = null;
+      writeFragment();
+    }
+  });
+  controls.addEventListener('change', () => requestFrame(false));
+  controls.addEventListener('end', () => requestFrame(true));
+  let wheelTimer = 0;
+  renderer.domElement.addEventListener('wheel', () => {
+    clearTimeout(wheelTimer);
+    wheelTimer = setTimeout(() => requestFrame(true), 150);
+    if (state.view !== null) {
+      state.view = null;
+      writeFragment();
+    }
+  }, { passive: true });
+
+  let press = null;
+  renderer.domElement.addEventListener('pointerdown', (event) => {
+    press = event.isPrimary ? { x: event.clientX, y: event.clientY } : null;
+  });
+  renderer.domElement.addEventListener('pointerup', (event) => {
+    if (press === null || !event.isPrimary) return;
+    const moved = Math.hypot(event.clientX - press.x, event.clientY - press.y);
+    press = null;
+    if (moved <= kClickSlack) select(lineAt(event.clientX, event.clientY));
+  });
+
+  for (const button of document.querySelectorAll('#buttons button')) {
+    button.addEventListener('click', () => setView(button.dataset.view || null));
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    const key = event.key.toLowerCase();
+    if (key in kViewKeys) setView(kViewKeys[key]);
+    else if (key === 'r' || event.key === 'Home') setView(null);
+    else if (event.key === 'Escape') select(null);
+  });
+
+  window.addEventListener('hashchange', () => {
+    const next = readFragment(field);
+    state.hidden = next.hidden;
+    state.line = next.line;
+    if (next.view !== null && next.view !== state.view) lookFrom(next.view, false);
+    state.view = next.view;
+    showHidden();
+    showSelection();
+    requestFrame(true);
+  });
+  window.addEventListener('resize', resize);
+
+  // ---- The first frame ----
+
+  resize();
+  lookFrom(state.view ?? 'iso', true);
+  showSelection();
+  writeFragment();
+  render();
+  // The frame is drawn once its pixels can be read.
+  const context = renderer.getContext();
+  context.readPixels(0, 0, 1, 1, context.RGBA, context.UNSIGNED_BYTE, new Uint8Array(4));
+
+  window.placegenView = {
+    project,
+    select(line) {
+      select(line);
+      render();
+    },
+    // Turns the camera about the target by degrees and draws the frame;
+    // the milliseconds the frame took (the benchmark's orbit).
+    orbit(degrees) {
+      const began = performance.now();
+      const offset = camera.position.clone().sub(controls.target);
+      offset.applyAxisAngle(camera.up, (degrees * Math.PI) / 180);
+      camera.position.copy(controls.target).add(offset);
+      camera.lookAt(controls.target);
+      render();
+      context.readPixels(0, 0, 1, 1, context.RGBA, context.UNSIGNED_BYTE, new Uint8Array(4));
+      return performance.now() - began;
+    },
+    shapes: () => shapeCount,
+  };
+  document.documentElement.dataset.ready = String(Math.round(performance.now()));
+}
+
+start();
