@@ -7,7 +7,7 @@ namespace placegen::view {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kFormatNames = {"svg", "gltf", "glb"};
+constexpr std::array<std::string_view, 4> kFormatNames = {"svg", "gltf", "glb", "html"};
 
 char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -31,7 +31,7 @@ OutputFormat formatOfPath(std::string_view path) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return OutputFormat::Svg;
   const std::string_view extension = name.substr(dot + 1);
-  for (const OutputFormat format : {OutputFormat::Gltf, OutputFormat::Glb}) {
+  for (const OutputFormat format : {OutputFormat::Gltf, OutputFormat::Glb, OutputFormat::Html}) {
     const std::string_view wanted = formatName(format);
     if (std::equal(extension.begin(), extension.end(), wanted.begin(), wanted.end(),
                    [](char a, char b) { return lowerCase(a) == b; })) {

@@ -11,16 +11,16 @@
 
 namespace placegen::view {
 
-enum class OutputFormat { Svg, Gltf, Glb };
+enum class OutputFormat { Svg, Gltf, Glb, Html };
 
-// "svg", "gltf" or "glb", and the extension of the format's files.
+// "svg", "gltf", "glb" or "html", and the extension of the format's files.
 std::string_view formatName(OutputFormat format);
 
 // The format of that name, or nothing.
 std::optional<OutputFormat> formatNamed(std::string_view name);
 
 // The format an output file's extension names, in any case (".glb",
-// ".GLTF"); SVG for any other name and for standard output.
+// ".GLTF", ".html"); SVG for any other name and for standard output.
 OutputFormat formatOfPath(std::string_view path);
 
 // The last part of a path, the name of the file itself: the scene's root

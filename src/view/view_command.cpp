@@ -10,6 +10,7 @@
 
 #include "view/list_picture.h"
 #include "view/list_reading.h"
+#include "view/page/field_page.h"
 #include "view/view_files.h"
 
 namespace placegen::view {
@@ -17,13 +18,14 @@ namespace placegen::view {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
+    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb|html]\n"
     "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
     "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
-    "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+    "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb),\n"
+    "or as a page that shows them in 3-D in a web browser (OUT.html).\n"
     "  -o OUT         the output file; - writes it to standard output; its\n"
-    "                 extension (.svg, .gltf, .glb) chooses the format\n"
-    "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
+    "                 extension (.svg, .gltf, .glb, .html) chooses the format\n"
+    "  --format NAME  svg, gltf, glb or html, whatever OUT is named\n"
     "  --help         show this text\n"
     "  --version      show the version\n";
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
@@ -75,12 +77,13 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
       if (formatGiven) {
         reading.error = "--format is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "--format needs svg, gltf or glb";
+        reading.error = "--format needs svg, gltf, glb or html";
       } else if (const auto format = formatNamed(arguments[++i])) {
         command.format = *format;
         formatGiven = true;
       } else {
-        reading.error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
+        reading.error =
+            "unknown format " + shownFileName(arguments[i]) + " (svg, gltf, glb or html)";
       }
     } else if (option) {
       reading.error = "unknown option " + shownFileName(argument);
@@ -197,6 +200,23 @@ std::optional<std::string> writeScene(std::FILE* file, const std::string& path, 
   }
 }
 
+// Writes the page of the list to output as it is made; the message that
+// says why there is none, or an empty text.
+std::string writePage(std::FILE* file, const std::string& path, PictureOutput& output) {
+  std::string message;
+  const auto lines = [&](const ListLineTaker& take) -> std::optional<ListReadFailure> {
+    message = feedList(file, path, take);
+    if (!message.empty()) return ListReadFailure{};
+    return std::nullopt;
+  };
+  try {
+    writeListPage(lines, path, [&output](std::string_view bytes) { output.write(bytes); });
+  } catch (const std::bad_alloc&) {
+    message = "cannot make the page of " + shownFile(path) + ": not enough memory";
+  }
+  return message;
+}
+
 }  // namespace
 
 int runView(std::span<const std::string_view> arguments) {
@@ -214,8 +234,11 @@ int runView(std::span<const std::string_view> arguments) {
   std::string error = reading.error;
   if (error.empty() && command.picturePath != "-" &&
       sameFile(command.listPath, command.picturePath)) {
-    error = (scene ? "the scene " : "the picture ") + shownFile(command.picturePath) +
-            " would replace the list file " + shownFile(command.listPath);
+    error = (command.format == OutputFormat::Html ? "the page "
+             : scene                              ? "the scene "
+                                                  : "the picture ") +
+            shownFile(command.picturePath) + " would replace the list file " +
+            shownFile(command.listPath);
   }
   if (!error.empty()) {
     report(error);
@@ -240,6 +263,20 @@ int runView(std::span<const std::string_view> arguments) {
     return kStatusFailed;
   }
   std::string message;
+  if (command.format == OutputFormat::Html) {
+    message = writePage(listFile, command.listPath, output);
+    std::fclose(listFile);
+    if (!message.empty()) {
+      report(message);
+      return kStatusFailed;
+    }
+    failure = output.commit();
+    if (!failure.empty()) {
+      report("cannot write " + pictureName + ": " + failure);
+      return kStatusFailed;
+    }
+    return kStatusDone;
+  }
   const std::optional<std::string> bytes =
       command.format == OutputFormat::Svg
           ? drawList(listFile, command.listPath, message)
