@@ -250,7 +250,7 @@ function boxEdges(box) {
 function showWithoutWebGL(field) {
   const note = document.getElementById('no-webgl');
   note.hidden = false;
-  document.getElementById('buttons').hidden = true;
+  for (const id of ['buttons', 'legend', 'help']) document.getElementById(id).hidden = true;
   document.documentElement.dataset.ready = 'no-webgl';
   return note;
 }
@@ -309,6 +309,13 @@ function start() {
   typeTable.magFilter = NearestFilter;
   typeTable.minFilter = NearestFilter;
   typeTable.needsUpdate = true;
+  // The table's alpha says whether a type shows.
+  function showTypes() {
+    head.types.forEach((type, i) => {
+      typeTableBytes[i * 4 + 3] = state.hidden.has(i) ? 0 : 255;
+    });
+    typeTable.needsUpdate = true;
+  }
 
   const dotGeometry = new BufferGeometry();
   dotGeometry.setAttribute('position', new BufferAttribute(positions, 3));
@@ -698,6 +705,7 @@ function start() {
   const rowOfType = new Map();
 
   function showHidden() {
+    showTypes();
     for (const [type, row] of rowOfType) row.classList.toggle('hidden', state.hidden.has(type));
     if (restRow !== null) restRow.classList.toggle('hidden', restTypes.every((t) => state.hidden.has(t)));
   }
