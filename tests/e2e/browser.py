@@ -35,6 +35,7 @@ class Browser:
 
     def __init__(self, width=800, height=600, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="placegen-chromium-")
+        self.log = open(os.path.join(self.profile, "stderr.txt"), "wb")
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
         # The browser reads commands on its fd 3 and answers on its fd 4.
@@ -55,7 +56,7 @@ class Browser:
              "about:blank"],
             preexec_fn=hand_over, close_fds=False,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.profile, "stderr.txt"), "wb"))
+            stderr=self.log)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self.buffer = b""
@@ -88,6 +89,7 @@ class Browser:
             self.process.wait()
         os.close(self.to_browser)
         os.close(self.from_browser)
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
