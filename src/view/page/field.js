@@ -37,8 +37,10 @@ import {
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 
 // A placeholder is drawn as a shape once it is this many pixels long on
-// screen, and longer than the dot (the head's dot, the SVG picture's size).
-const kShapeFromPixels = 6;
+// screen and kShapeOverDot times the dot (the head's dot, the SVG picture's
+// size), so that a shape never looks smaller than the dots behind it.
+const kShapeFromPixels = 8;
+const kShapeOverDot = 2.5;
 // At most this many shapes at once (each costs a software renderer about
 // as much as seventy dots).
 const kMostShapes = 16384;
@@ -430,7 +432,7 @@ function start() {
   // is at least kShapeFromPixels long, the nearest kMostShapes of them.
   function chooseShapes() {
     const scale = pixelsPerUnitAtOne();
-    const farthest = scale / Math.max(kShapeFromPixels, head.dot * 1.2);
+    const farthest = scale / Math.max(kShapeFromPixels, head.dot * kShapeOverDot);
     const margin = 1.05;
     // Candidates by depth in 64 bins, to find the depth that keeps at most
     // kMostShapes of them without sorting them all.
