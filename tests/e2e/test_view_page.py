@@ -311,6 +311,30 @@ class ChromiumPageTest(PageCase):
         self.assertEqual(browser.evaluate("location.hash"), "")
 
 
+class ExamplePageTest(PageCase):
+    def test_example_page(self):
+        """The README's page: 400 RANDOM objects around (100, 0, -50) with
+        radii 20, 10 and 20, line 42 selected; the screenshot is kept in
+        the build folder as page-example.png."""
+        answers = [b"100", b"0", b"-50", b"20", b"10", b"20", b"RANDOM", b"400", b"n"]
+        self.assertEqual(run_piped(self.folder, lines(answers), prefix=CLOCK).returncode, 0)
+        self.page("-o", "field.html")
+        browser = Browser(1000, 640)
+        self.addCleanup(browser.close)
+        self.open_page(browser, "line=42")
+        x, y = browser.evaluate("placegenView.project(42)")
+        path = self.folder.file("page.png")
+        browser.screenshot(path)
+        rows, bpp = read_png(path)
+        # The ring around line 42: black within white.
+        ring = [tuple(rows[int(y)][int(x + dx) * bpp:int(x + dx) * bpp + 3]) for dx in (-9, -8, 8, 9)]
+        self.assertTrue(any(near(c, (0, 0, 0), 60) for c in ring), ring)
+        number = self.folder.read().splitlines()[41][len(b"Derelict      "):].rsplit(b",", 6)[1]
+        self.assertIn("X\t" + number.strip().decode(),
+                      browser.evaluate("document.getElementById('selection').innerText"))
+        shutil.copy(path, os.path.join(os.path.dirname(harness.BINARY), "page-example.png"))
+
+
 class LargePageTest(PageCase):
     def test_a_million_lines_are_ready_within_5_s(self):
         answers = []
