@@ -289,7 +289,8 @@ class ChromiumPageTest(PageCase):
         _, top = screen("view=top")
         self.assertGreater(top[10][0] - top[1][0], 50)  # X across
         self.assertGreater(top[2][1] - top[1][1], 50)  # Z down
-        self.assertLess(abs(top[4][0] - top[1][0]) + abs(top[4][1] - top[1][1]), 40)
+        # Without perspective: a line above another is on top of it.
+        self.assertLess(abs(top[4][0] - top[1][0]) + abs(top[4][1] - top[1][1]), 0.5)
         _, front = screen("view=front")
         self.assertGreater(front[10][0] - front[1][0], 50)  # X across
         self.assertGreater(front[1][1] - front[4][1], 50)  # Y up

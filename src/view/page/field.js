@@ -24,6 +24,7 @@ import {
   Matrix4,
   MeshLambertMaterial,
   NearestFilter,
+  OrthographicCamera,
   PerspectiveCamera,
   Points,
   Quaternion,
@@ -61,12 +62,14 @@ const kHalfHeight = 0.12;
 const kHalfWidth = 0.3;
 // Legend rows shown one by one; the rest share one row.
 const kMostLegendRows = 200;
-// The directions each named view looks from, and its camera's up.
+// The directions each named view looks from, and for the three plain
+// views (drawn without perspective, as the picture's) the axes across and
+// up the screen.
 const kViews = {
-  top: { from: [0, 1, 1e-6], up: [0, 1, 0] },
-  front: { from: [0, 0, 1], up: [0, 1, 0] },
-  side: { from: [-1, 0, 0], up: [0, 1, 0] },
-  iso: { from: [0.75, 0.55, 1.1], up: [0, 1, 0] },
+  top: { from: [0, 1, 1e-6], across: 0, upward: 2 },
+  front: { from: [0, 0, 1], across: 0, upward: 1 },
+  side: { from: [-1, 0, 0], across: 2, upward: 1 },
+  iso: { from: [0.75, 0.55, 1.1] },
 };
 const kViewKeys = { t: 'top', f: 'front', s: 'side', p: 'iso' };
 const kNumberNames = ['X', 'Y', 'Z', 'First angle', 'Second angle'];
@@ -165,6 +168,7 @@ attribute float shaped;
 uniform sampler2D typeTable;
 uniform vec2 typeTableSize;
 uniform float pixelsPerUnitAtOne;
+uniform float plainLength;
 uniform float pixelRatio;
 uniform float smallestDot;
 varying vec3 vColour;
@@ -174,7 +178,7 @@ void main() {
   vec4 viewPosition = modelViewMatrix * vec4(position, 1.0);
   gl_Position = projectionMatrix * viewPosition;
   if (entry.a < 0.5 || shaped > 0.5) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
-  float length = pixelsPerUnitAtOne / max(-viewPosition.z, 1e-30);
+  float length = plainLength > 0.0 ? plainLength : pixelsPerUnitAtOne / max(-viewPosition.z, 1e-30);
   gl_PointSize = clamp(length / 3.0, smallestDot, ${kLargestDot.toFixed(1)}) * pixelRatio;
   vColour = entry.rgb;
 }`;
@@ -287,8 +291,12 @@ function start() {
 
   const state = readFragment(field);
   const scene = new Scene();
-  const camera = new PerspectiveCamera(kFieldOfView, 1, 1, 10);
-  scene.add(camera);
+  // The perspective view's camera, and the plain views' one.
+  const perspective = new PerspectiveCamera(kFieldOfView, 1, 1, 10);
+  const orthographic = new OrthographicCamera(-1, 1, 1, -1, 1, 10);
+  let camera = perspective;
+  let plainHalfHeight = 1; // of the plain views' frustum, at zoom 1
+  scene.add(perspective, orthographic);
   // Mostly even light, so that a shape shows its legend colour, and a
   // little from the camera to show its faces.
   // (three.js divides by pi what a light gives a Lambert surface.)
@@ -329,6 +337,7 @@ function start() {
     typeTable: { value: typeTable },
     typeTableSize: { value: [tableWidth, tableHeight] },
     pixelsPerUnitAtOne: { value: 1 },
+    plainLength: { value: 0 },
     pixelRatio: { value: renderer.getPixelRatio() },
     smallestDot: { value: Math.min(head.dot, kLargestDot) },
   };
@@ -381,15 +390,51 @@ function start() {
     return (radius / Math.sin(narrowHalf)) * 1.05;
   }
 
-  // Looks at the target from a named view's direction, from where the
-  // camera stands (or, to frame the box, from its middle).
+  // Screen pixels per unit at a depth before the camera.
+  function pixelsPerUnit(depth) {
+    const [, height] = size();
+    if (camera.isOrthographicCamera) return (height * camera.zoom) / (camera.top - camera.bottom);
+    return height / (2 * Math.tan((kFieldOfView * Math.PI) / 360) * depth);
+  }
+
+  function fitFrustum() {
+    const [width, height] = size();
+    perspective.aspect = width / height;
+    orthographic.top = plainHalfHeight;
+    orthographic.bottom = -plainHalfHeight;
+    orthographic.left = (-plainHalfHeight * width) / height;
+    orthographic.right = (plainHalfHeight * width) / height;
+    perspective.updateProjectionMatrix();
+    orthographic.updateProjectionMatrix();
+  }
+
+  // Looks at the target from a named view's direction at the scale the view
+  // has (or, to frame the box, at its middle): the plain views without
+  // perspective, framing the box's two axes they show.
   function lookFrom(name, framing) {
-    const distance = framing ? framingDistance() : camera.position.distanceTo(controls.target);
+    const [width, height] = size();
+    const scale = pixelsPerUnit(camera.position.distanceTo(controls.target));
     if (framing) controls.target.copy(boxMiddle);
-    const from = new Vector3(...kViews[name].from).normalize();
-    camera.up.set(...kViews[name].up);
-    camera.position.copy(controls.target).addScaledVector(from, distance);
+    const view = kViews[name];
+    const from = new Vector3(...view.from).normalize();
+    if (view.across !== undefined) {
+      const extent = (axis) => Math.max(head.box[axis][1] - head.box[axis][0], head.size * 4);
+      // With room around for the labels, the title and the legend.
+      plainHalfHeight = Math.max(extent(view.upward) / 2, ((extent(view.across) / 2) * height) / width) * 1.45;
+      camera = orthographic;
+      fitFrustum();
+      orthographic.zoom = framing ? 1 : scale / ((height / 2) / plainHalfHeight);
+      orthographic.position.copy(controls.target).addScaledVector(from, radius * 4);
+    } else {
+      camera = perspective;
+      fitFrustum();
+      const distance = framing ? framingDistance() : height / (2 * Math.tan((kFieldOfView * Math.PI) / 360) * scale);
+      perspective.position.copy(controls.target).addScaledVector(from, distance);
+    }
+    camera.up.set(0, 1, 0);
     camera.lookAt(controls.target);
+    camera.updateProjectionMatrix();
+    controls.object = camera;
     controls.update();
   }
 
@@ -401,9 +446,9 @@ function start() {
   const shapeIndices = new Int32Array(Math.min(count, kMostShapes));
   let shapeCount = 0;
 
-  function pixelsPerUnitAtOne() {
-    const [, height] = size();
-    return (head.size * height) / (2 * Math.tan((kFieldOfView * Math.PI) / 360));
+  // A placeholder's length on screen at depth, in pixels.
+  function shapePixels(depth) {
+    return head.size * pixelsPerUnit(depth);
   }
 
   // Every visible line's view depth, or nothing for those behind the camera
@@ -429,27 +474,19 @@ function start() {
   }
 
   // Chooses which lines are drawn as shapes: those on screen whose shape
-  // is at least kShapeFromPixels long, the nearest kMostShapes of them.
+  // outgrows the dot, the nearest kMostShapes of them.
   function chooseShapes() {
-    const scale = pixelsPerUnitAtOne();
-    const farthest = scale / Math.max(kShapeFromPixels, head.dot * kShapeOverDot);
+    const threshold = Math.max(kShapeFromPixels, head.dot * kShapeOverDot);
     const margin = 1.05;
-    // Candidates by depth in 64 bins, to find the depth that keeps at most
-    // kMostShapes of them without sorting them all.
-    const bins = new Uint32Array(64);
     const inRange = [];
+    const depths = [];
     forEachVisible((i, depth, ndcX, ndcY) => {
-      if (depth > farthest || Math.abs(ndcX) > margin || Math.abs(ndcY) > margin) return;
+      if (Math.abs(ndcX) > margin || Math.abs(ndcY) > margin || shapePixels(depth) < threshold) return;
       inRange.push(i);
-      bins[Math.min(63, Math.floor((depth / farthest) * 64))]++;
+      depths.push(depth);
     });
-    let limit = farthest;
-    if (inRange.length > kMostShapes) {
-      let kept = 0;
-      let bin = 0;
-      while (bin < 64 && kept + bins[bin] <= kMostShapes) kept += bins[bin++];
-      limit = (bin / 64) * farthest;
-    }
+    let limit = Infinity;
+    if (inRange.length > kMostShapes) limit = Float64Array.from(depths).sort()[kMostShapes - 1];
     for (let k = 0; k < shapeCount; ++k) shapedFlags[shapeIndices[k]] = 0;
     shapeCount = 0;
     const quaternion = new Quaternion();
@@ -457,14 +494,12 @@ function start() {
     const position = new Vector3();
     const unit = new Vector3(1, 1, 1);
     const degree = (2 * Math.PI) / 65536;
-    const v = viewMatrix.elements;
-    for (const i of inRange) {
-      if (shapeCount === kMostShapes) break;
+    for (let k = 0; k < inRange.length && shapeCount < kMostShapes; ++k) {
+      if (depths[k] > limit) continue;
+      const i = inRange[k];
       const x = positions[3 * i];
       const y = positions[3 * i + 1];
       const z = positions[3 * i + 2];
-      const depth = -(v[2] * x + v[6] * y + v[10] * z + v[14]);
-      if (depth > limit) continue;
       // The heading turns +X toward +Z about Y, then the pitch tilts it
       // toward +Y: a turn about Y by -heading after one about Z by pitch.
       euler.set(0, -angles[2 * i] * degree, angles[2 * i + 1] * degree, 'YZX');
@@ -580,10 +615,11 @@ function start() {
   function render() {
     framePending = false;
     const distance = camera.position.distanceTo(controls.target);
-    camera.near = Math.max(distance / 200, radius / 1e6);
+    camera.near = camera.isOrthographicCamera ? distance / 100 : Math.max(distance / 200, radius / 1e6);
     camera.far = distance + radius * 4;
     camera.updateProjectionMatrix();
-    dotUniforms.pixelsPerUnitAtOne.value = pixelsPerUnitAtOne();
+    dotUniforms.pixelsPerUnitAtOne.value = shapePixels(1);
+    dotUniforms.plainLength.value = camera.isOrthographicCamera ? shapePixels(1) : 0;
     if (shapesStale) {
       chooseShapes();
       shapesStale = false;
@@ -606,8 +642,7 @@ function start() {
   function resize() {
     const [width, height] = size();
     renderer.setSize(width, height);
-    camera.aspect = width / height;
-    camera.updateProjectionMatrix();
+    fitFrustum();
     requestFrame(true);
   }
 
@@ -665,7 +700,6 @@ function start() {
     const [width, height] = size();
     const x = clientX - rect.left;
     const y = clientY - rect.top;
-    const scale = pixelsPerUnitAtOne();
     let covering = -1;
     let coveringDepth = Infinity;
     let nearest = -1;
@@ -674,7 +708,7 @@ function start() {
       const dx = ((ndcX + 1) / 2) * width - x;
       const dy = ((1 - ndcY) / 2) * height - y;
       const distance = Math.hypot(dx, dy);
-      const half = shapedFlags[i] ? (scale / depth) * 0.35 : 0;
+      const half = shapedFlags[i] ? shapePixels(depth) * 0.35 : 0;
       if (distance <= half && depth < coveringDepth) {
         covering = i;
         coveringDepth = depth;
