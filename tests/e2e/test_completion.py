@@ -42,7 +42,7 @@ class CompletionTest(harness.PipeCase):
 
     def setUp(self):
         super().setUp()
-        for name in ("a.svg", "b.gltf", "c.glb", "derelout.txt", "notes.md"):
+        for name in ("a.svg", "b.gltf", "c.glb", "f.html", "derelout.txt", "notes.md"):
             self.folder.write(b"", name)
         os.mkdir(os.path.join(self.folder.path, "pictures"))
 
@@ -60,18 +60,35 @@ class CompletionTest(harness.PipeCase):
                 self.assertEqual(complete(command, [command, "--v"], self.folder.path),
                                  ["--version"])
 
+    def test_the_views_formats_are_those_of_its_help(self):
+        """placegen-view's table of output formats names them in the usage
+        line of its help; the completion offers exactly those after --format,
+        and after -o files with exactly those extensions."""
+        view = os.path.join(os.path.dirname(harness.BINARY), "placegen-view")
+        usage = subprocess.run([view, "--help"], stdout=subprocess.PIPE, timeout=60,
+                               check=True).stdout.decode().split("\n")[0]
+        formats = re.fullmatch(r"usage: placegen-view .*\[--format ([a-z0-9|]+)\]", usage)
+        self.assertTrue(formats, usage)
+        names = sorted(formats.group(1).split("|"))
+        self.assertEqual(complete("placegen-view", ["placegen-view", "--format", ""],
+                                  self.folder.path), names)
+        for name in names + ["txt", "png", "html", "obj"]:
+            self.folder.write(b"", "out." + name)
+        self.assertEqual(complete("placegen-view", ["placegen-view", "-o", "out"],
+                                  self.folder.path), ["out." + name for name in names])
+
     def test_words_after_an_option(self):
         cases = [
             ("placegen", ["--clock", ""], []),
             ("placegen", [""], ["--clock", "--help", "--version"]),
-            ("placegen-view", ["-o", ""], ["a.svg", "b.gltf", "c.glb", "pictures"]),
+            ("placegen-view", ["-o", ""], ["a.svg", "b.gltf", "c.glb", "f.html", "pictures"]),
             ("placegen-view", ["-o", "b"], ["b.gltf"]),
-            ("placegen-view", ["--format", ""], ["glb", "gltf", "svg"]),
+            ("placegen-view", ["--format", ""], ["glb", "gltf", "html", "svg"]),
             ("placegen-view", ["--format", "g"], ["glb", "gltf"]),
             ("placegen-view", ["d"], ["derelout.txt"]),
             ("placegen-view", ["--", "-"], []),
             ("placegen-view", ["-o", "x.svg", ""],
-             ["a.svg", "b.gltf", "c.glb", "derelout.txt", "notes.md", "pictures"]),
+             ["a.svg", "b.gltf", "c.glb", "derelout.txt", "f.html", "notes.md", "pictures"]),
         ]
         for command, words, offered in cases:
             with self.subTest(command=command, words=words):

@@ -10,18 +10,20 @@ namespace placegen::view {
 namespace {
 
 // The page of the lines of content, as written piece by piece.
-std::string pageOf(std::string_view content, std::optional<ListReadFailure>* failure = nullptr,
+std::string pageOf(std::string_view content, std::string* failure = nullptr,
                    std::size_t* pieces = nullptr) {
   std::string page;
   std::size_t count = 0;
-  const auto lines = [content](const ListLineTaker& take) {
-    return forEachListLine(content, take);
+  const ListLineSource lines = [content](const ListLineTaker& take) -> Outcome<> {
+    ListLineFeed feed(take);
+    if (Outcome<> added = feed.add(content); !added) return added;
+    return feed.finish();
   };
-  const auto result = writeListPage(lines, "runs/list.txt", [&](std::string_view bytes) {
+  const Outcome<> result = writeListPage(lines, "list.txt", [&](std::string_view bytes) {
     page += bytes;
     ++count;
   });
-  if (failure != nullptr) *failure = result;
+  if (failure != nullptr && !result) *failure = result.failure();
   if (pieces != nullptr) *pieces = count;
   return page;
 }
@@ -64,12 +66,11 @@ TEST(ViewPage, PositionsRelativeToTheCentre) {
 }
 
 TEST(ViewPage, ABadLineWritesNothing) {
-  std::optional<ListReadFailure> failure;
+  std::string failure;
   std::size_t pieces = 0;
   const std::string page =
       pageOf("Derelict      A, 1 , 0 , 0 , 0 , 0 ,0\nDerelict A\n", &failure, &pieces);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->lineNumber, 2u);
+  EXPECT_TRUE(failure.starts_with("2: expected")) << failure;
   EXPECT_EQ(pieces, 0u);
   EXPECT_EQ(page, "");
 }

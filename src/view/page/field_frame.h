@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "view/derelict_list.h"
-#include "view/view_scale.h"
+#include "view/list/derelict_list.h"
+#include "view/picture/view_scale.h"
 
 namespace placegen::view {
 

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "view/base64.h"
-#include "view/json_text.h"
+#include "view/encode/base64.h"
+#include "view/encode/json_text.h"
+#include "view/encode/svg_text.h"
 #include "view/page/field_frame.h"
 #include "view/page/page_assets.h"
-#include "view/scene_export.h"
-#include "view/svg_text.h"
-#include "view/type_legend.h"
-#include "view/view_scale.h"
-#include "view/view_style.h"
+#include "view/picture/type_legend.h"
+#include "view/picture/view_scale.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 
@@ -190,8 +189,7 @@ void writeBase64(const DerelictList& list, const PageSink& write, Append append)
 }
 
 void writePart(std::string_view name, const DerelictList& list, std::string_view texts,
-               std::string_view listPath, const FieldFrame& frame, const PageSink& write) {
-  const std::string_view fileName = fileNameOf(listPath);
+               std::string_view fileName, const FieldFrame& frame, const PageSink& write) {
   std::string text;
   if (name == "title" || name == "list") {
     appendText(text, fileName);
@@ -228,17 +226,17 @@ void writePart(std::string_view name, const DerelictList& list, std::string_view
 
 }  // namespace
 
-std::optional<ListReadFailure> writeListPage(const ListLineSource& lines, std::string_view listPath,
-                                             const PageSink& write) {
+Outcome<> writeListPage(const ListLineSource& lines, std::string_view listName,
+                        const PageSink& write) {
   PageContent content;
-  std::optional<ListReadFailure> failure = lines([&](std::size_t, const ListLine& line) {
+  const Outcome<> read = lines([&](std::size_t, const ListLine& line) {
     content.builder.add(line);
     for (std::size_t i = 0; i < line.numberTexts.size(); ++i) {
       content.texts += line.numberTexts[i];
       content.texts += i + 1 < line.numberTexts.size() ? ',' : '\n';
     }
   });
-  if (failure) return failure;
+  if (!read) return read;
   const DerelictList& list = content.builder.list();
   FieldFrame frame;
   if (!list.derelicts.empty()) frame = frameOfField(list);
@@ -253,10 +251,21 @@ std::optional<ListReadFailure> writeListPage(const ListLineSource& lines, std::s
       break;
     }
     write(rest.substr(0, open));
-    writePart(rest.substr(open + 2, close - open - 2), list, content.texts, listPath, frame, write);
+    writePart(rest.substr(open + 2, close - open - 2), list, content.texts, listName, frame, write);
     rest.remove_prefix(close + 2);
   }
-  return std::nullopt;
+  return Done{};
+}
+
+Outcome<std::string> listPage(const ListLineSource& lines, std::size_t sizeHint,
+                              std::string_view listName) {
+  std::string page;
+  // About four fifths of the list's bytes, and the script.
+  page.reserve(sizeHint / 5 * 4 + kPageScript.size() + kPageTemplate.size());
+  const Outcome<> written =
+      writeListPage(lines, listName, [&page](std::string_view bytes) { page += bytes; });
+  if (!written) return Failure{written.failure()};
+  return page;
 }
 
 }  // namespace placegen::view
