@@ -184,7 +184,8 @@ class ChromiumPageTest(PageCase):
         # The picture's legend gives the colours the page must use.
         self.page("-o", "field.svg")
         from test_view import Picture
-        legend = Picture(self.folder.read("field.svg")).legend
+        self.picture = Picture(self.folder.read("field.svg"))
+        legend = self.picture.legend
         self.colours = {name.encode(): rgb(colour) for name, (_, colour) in legend.items()}
         self.names = [self.NAMES[k % len(self.NAMES)] for k in range(27)]
 
@@ -214,7 +215,10 @@ class ChromiumPageTest(PageCase):
             wanted = self.colours[self.names[line - 1]]
             got = self.colour_near(png, point, wanted)
             self.assertTrue(near(got, wanted, 40), (line, point, got, wanted))
-        # The legend shows each type with its count, in the picture's colours.
+        # The picture's title, and its legend: each type with its count, in
+        # the picture's colours.
+        self.assertEqual(browser.evaluate("document.getElementById('title').textContent")
+                         .replace("\u00a0", " "), self.picture.title().replace("\u00a0", " "))
         legend = browser.evaluate("[...document.querySelectorAll('.legend-row')].map(r => "
                                   "[r.querySelector('.name').textContent, r.querySelector('.count')"
                                   ".textContent, getComputedStyle(r.querySelector('.swatch'))"
@@ -348,8 +352,8 @@ class LargePageTest(PageCase):
         browser = self.browser()
         ready = int(self.open_page(browser))
         self.assertLess(ready, 5000)
-        self.assertEqual(browser.evaluate("document.getElementById('title').textContent"),
-                         "derelout.txt: 1015777 derelicts")
+        self.assertTrue(browser.evaluate("document.getElementById('title').textContent")
+                        .startswith("derelout.txt: 1015777 derelicts in X\u00a0-1000\u00a0to"))
         # The last line can be selected, and shows the file's own texts.
         browser.evaluate("placegenView.select(1015777)")
         last = self.folder.read().splitlines()[-1][len(b"Derelict      "):].rsplit(b",", 6)

@@ -276,8 +276,7 @@ function start() {
   const field = readField();
   const { head, count, positions, types, angles } = field;
   field.typeOfName = new Map(head.types.map((type, i) => [type.name, i]));
-  document.getElementById('title').textContent =
-    head.file + ': ' + (count === 0 ? 'no derelicts' : count === 1 ? '1 derelict' : count + ' derelicts');
+  document.getElementById('title').textContent = head.title;
 
   const renderer = createRenderer(field);
   if (renderer === null) {

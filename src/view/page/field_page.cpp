@@ -14,6 +14,8 @@
 #include "view/encode/svg_text.h"
 #include "view/page/field_frame.h"
 #include "view/page/page_assets.h"
+#include "view/picture/picture_axes.h"
+#include "view/picture/picture_layout.h"
 #include "view/picture/type_legend.h"
 #include "view/picture/view_scale.h"
 #include "view/style/view_style.h"
@@ -30,7 +32,6 @@ constexpr double kTicksPerAxis = 6;
 // An angle as a 16-bit share of a full turn: only the placeholder's
 // direction is drawn from it; the panel shows the file's own text.
 constexpr double kAngleSteps = 65536;
-constexpr std::array<std::string_view, 3> kAxisNames = {"X", "Y", "Z"};
 
 void appendNumber(std::string& text, double value) {
   std::array<char, 32> digits{};
@@ -72,14 +73,6 @@ AxisRange rangeOf(const SpaceBox& box, std::size_t axis) {
   return axis == 0 ? box.x : axis == 1 ? box.y : box.z;
 }
 
-// The axis's name with the offset of its labels, as the picture names it.
-std::string axisName(std::size_t axis, double offset) {
-  std::string name(kAxisNames[axis]);
-  if (offset > 0) name += " \u2212 " + offsetText(offset);
-  if (offset < 0) name += " + " + offsetText(-offset);
-  return name;
-}
-
 // The lines of the list as read: the list itself, and each line's five
 // number texts, comma-separated, one line of text per list line.
 struct PageContent {
@@ -91,6 +84,9 @@ struct PageContent {
 std::string pageHead(const DerelictList& list, std::string_view fileName, const FieldFrame& frame) {
   std::string json = "{\"file\":";
   appendJsonText(json, fileName);
+  // The picture's title, whole.
+  json += ",\"title\":";
+  appendJsonText(json, titleOf(list, fileName));
   json += ",\"count\":";
   appendCount(json, list.derelicts.size());
   json += ",\"typeBytes\":";
@@ -142,7 +138,7 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
     if (!list.derelicts.empty())
       labels = labelsFor(range, roundStep(extentOf(range) / kTicksPerAxis));
     json += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
-    appendJsonText(json, axisName(i, labels.offset));
+    appendJsonText(json, axisName(kAxes[i], labels.offset));
     json += ",\"ticks\":[";
     for (std::size_t k = 0; k < labels.ticks.count; ++k) {
       json += k > 0 ? ",[" : "[";
