@@ -373,20 +373,30 @@ class OtherBrowsersTest(PageCase):
         self.assertEqual(text.count(". "), 0)
 
     def test_firefox_opens_it(self):
+        """Firefox headless, its WebGL on EGL: the page's script runs through
+        (the legend it builds is drawn in the picture's colours, the sentence
+        for a browser without WebGL is not). Its screenshot leaves out the
+        WebGL canvas itself, so the field is checked in Chromium alone."""
         firefox = shutil.which("firefox-esr") or shutil.which("firefox")
         self.assertIsNotNone(firefox, "firefox-esr is missing (apt-get install firefox-esr)")
         self.write_list(grid_lines([b"A", b"B"]))
         self.page("-o", "field.html")
         profile = tempfile.mkdtemp(prefix="placegen-firefox-")
         self.addCleanup(shutil.rmtree, profile, True)
+        with open(os.path.join(profile, "user.js"), "w") as f:
+            f.write('user_pref("webgl.force-enabled", true);\n')
         shot = self.folder.file("firefox.png")
         subprocess.run([firefox, "--headless", "--no-remote", "--profile", profile,
                         "--window-size", "%d,%d" % (WIDTH, HEIGHT), "--screenshot", shot,
                         "file://" + self.folder.file("field.html")],
+                       env=dict(os.environ, MOZ_WEBGL_FORCE_EGL="1"),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
         rows, bpp = read_png(shot)
-        # The title is drawn (dark text at the top left), whether the field
-        # itself is, or the sentence that says this Firefox has no WebGL.
+        colours = {tuple(rows[y][x * bpp:x * bpp + 3]) for y in range(HEIGHT)
+                   for x in range(WIDTH // 2, WIDTH)}
+        for colour in ("#1f77b4", "#ff7f0e"):
+            self.assertTrue(rgb(colour) in colours, "no legend swatch of " + colour)
+        # The title is drawn, dark text at the top left.
         dark = sum(1 for y in range(10, 34) for x in range(10, 200)
                    if sum(rows[y][x * bpp:x * bpp + 3]) < 300)
         self.assertGreater(dark, 50)
