@@ -1,6 +1,6 @@
 // The script of placegen-view's page: the field of a list file in 3-D,
-// from the data placegen-view embeds in the page (see page.html), drawn
-// with three.js. Bundled with the parts of three.js it uses into
+// from the data placegen-view embeds in the page (field_data.js), drawn
+// with three.js (field_drawing.js). Bundled with the parts of three.js it uses into
 // field.bundle.js by tools/build-page; the page carries the bundle.
 //
 // What is drawn: every derelict as a dot, and, where its placeholder (the
@@ -37,6 +37,17 @@ import {
 } from 'three';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 
+import { fragmentOf, numberTexts, readField, readFragment } from './field_data.js';
+import {
+  boxEdges,
+  dotFragmentShader,
+  dotVertexShader,
+  kLargestDot,
+  markFragmentShader,
+  markVertexShader,
+  placeholderGeometry,
+} from './field_drawing.js';
+
 // A placeholder is drawn as a shape once it is this many pixels long on
 // screen and kShapeOverDot times the dot (the head's dot, the SVG picture's
 // size), so that a shape never looks smaller than the dots behind it.
@@ -45,21 +56,12 @@ const kShapeOverDot = 2.5;
 // At most this many shapes at once (each costs a software renderer about
 // as much as seventy dots).
 const kMostShapes = 16384;
-// Dots are the placeholder's length on screen, at least the picture's dot
-// and at most kLargestDot pixels across.
-const kLargestDot = 8;
 // A click picks an object whose centre is this near, or within its shape.
 const kPickPixels = 7;
 // A press that moves less than this is a click, not a drag.
 const kClickSlack = 4;
 // The field of view of the camera, degrees.
 const kFieldOfView = 35;
-// The placeholder at length 1, as in the glTF scene: its tip on +X, its
-// base a rectangle wider along Z than high along Y.
-const kTipX = 0.5;
-const kBaseX = -0.5;
-const kHalfHeight = 0.12;
-const kHalfWidth = 0.3;
 // Legend rows shown one by one; the rest share one row.
 const kMostLegendRows = 200;
 // The directions each named view looks from, and for the three plain
@@ -73,183 +75,6 @@ const kViews = {
 };
 const kViewKeys = { t: 'top', f: 'front', s: 'side', p: 'iso' };
 const kNumberNames = ['X', 'Y', 'Z', 'First angle', 'Second angle'];
-
-// ---- The embedded data --------------------------------------------------
-
-function elementText(id) {
-  const element = document.getElementById(id);
-  return element ? element.textContent : '';
-}
-
-function bytesOfBase64(text) {
-  const clean = text.trim();
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(clean);
-  const binary = atob(clean);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-// The field: its head (names, colours, counts, centre, axes) and one entry
-// per line in typed arrays, positions relative to the field's centre.
-function readField() {
-  const head = JSON.parse(elementText('placegen-head'));
-  const count = head.count;
-  const positions = new Float32Array(bytesOfBase64(elementText('placegen-positions')).buffer, 0, count * 3);
-  const typeBytes = bytesOfBase64(elementText('placegen-types'));
-  const typeArray = head.typeBytes === 1 ? Uint8Array : head.typeBytes === 2 ? Uint16Array : Uint32Array;
-  const types = new typeArray(typeBytes.buffer, 0, count);
-  const angles = new Uint16Array(bytesOfBase64(elementText('placegen-angles')).buffer, 0, count * 2);
-  return { head, count, positions, types, angles, texts: null, lineStarts: null };
-}
-
-// The line's five numbers as the file writes them.
-function numberTexts(field, index) {
-  if (field.texts === null) {
-    field.texts = elementText('placegen-texts');
-    const starts = new Uint32Array(field.count + 1);
-    let at = field.texts.charAt(0) === '\n' ? 1 : 0;
-    for (let i = 0; i < field.count; ++i) {
-      starts[i] = at;
-      at = field.texts.indexOf('\n', at) + 1;
-    }
-    starts[field.count] = at;
-    field.lineStarts = starts;
-  }
-  return field.texts.slice(field.lineStarts[index], field.lineStarts[index + 1] - 1).split(',');
-}
-
-// ---- The page's state and its fragment ----------------------------------
-
-function readFragment(field) {
-  const state = { line: null, hidden: new Set(), view: null };
-  for (const part of location.hash.replace(/^#/, '').split('&')) {
-    const equals = part.indexOf('=');
-    if (equals < 0) continue;
-    const key = part.slice(0, equals);
-    const value = part.slice(equals + 1);
-    if (key === 'line') {
-      const line = Number(value);
-      if (Number.isInteger(line) && line >= 1 && line <= field.count) state.line = line;
-    } else if (key === 'hide') {
-      for (const name of value.split(',')) {
-        let decoded = null;
-        try {
-          decoded = decodeURIComponent(name);
-        } catch (error) {
-          decoded = null;
-        }
-        const type = field.typeOfName.get(decoded);
-        if (type !== undefined) state.hidden.add(type);
-      }
-    } else if (key === 'view' && value in kViews) {
-      state.view = value;
-    }
-  }
-  return state;
-}
-
-function fragmentOf(field, state) {
-  const parts = [];
-  if (state.line !== null) parts.push('line=' + state.line);
-  if (state.hidden.size > 0) {
-    const names = [...state.hidden].sort((a, b) => a - b).map((t) => encodeURIComponent(field.head.types[t].name));
-    parts.push('hide=' + names.join(','));
-  }
-  if (state.view !== null) parts.push('view=' + state.view);
-  return parts.length > 0 ? '#' + parts.join('&') : '';
-}
-
-// ---- Drawing -------------------------------------------------------------
-
-const dotVertexShader = `
-attribute float typeIndex;
-attribute float shaped;
-uniform sampler2D typeTable;
-uniform vec2 typeTableSize;
-uniform float pixelsPerUnitAtOne;
-uniform float plainLength;
-uniform float pixelRatio;
-uniform float smallestDot;
-varying vec3 vColour;
-void main() {
-  vec2 cell = vec2(mod(typeIndex, typeTableSize.x), floor(typeIndex / typeTableSize.x));
-  vec4 entry = texture2D(typeTable, (cell + 0.5) / typeTableSize);
-  vec4 viewPosition = modelViewMatrix * vec4(position, 1.0);
-  gl_Position = projectionMatrix * viewPosition;
-  if (entry.a < 0.5 || shaped > 0.5) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
-  float length = plainLength > 0.0 ? plainLength : pixelsPerUnitAtOne / max(-viewPosition.z, 1e-30);
-  gl_PointSize = clamp(length / 3.0, smallestDot, ${kLargestDot.toFixed(1)}) * pixelRatio;
-  vColour = entry.rgb;
-}`;
-
-// The colours are sRGB already, as the legend's: written as they are.
-const dotFragmentShader = `
-varying vec3 vColour;
-void main() {
-  vec2 offset = gl_PointCoord - vec2(0.5);
-  if (dot(offset, offset) > 0.25) discard;
-  gl_FragColor = vec4(vColour, 1.0);
-}`;
-
-const markVertexShader = `
-uniform float pixelRatio;
-void main() {
-  gl_Position = projectionMatrix * modelViewMatrix * vec4(position, 1.0);
-  gl_PointSize = 26.0 * pixelRatio;
-}`;
-
-// Two rings, dark within light, seen on any colour.
-const markFragmentShader = `
-void main() {
-  float r = length(gl_PointCoord - vec2(0.5)) * 26.0;
-  if (r > 12.5 || r < 7.5) discard;
-  gl_FragColor = r > 10.0 ? vec4(1.0) : vec4(0.0, 0.0, 0.0, 1.0);
-}`;
-
-function placeholderGeometry(length) {
-  const corners = [
-    [kTipX, 0, 0],
-    [kBaseX, kHalfHeight, kHalfWidth],
-    [kBaseX, kHalfHeight, -kHalfWidth],
-    [kBaseX, -kHalfHeight, -kHalfWidth],
-    [kBaseX, -kHalfHeight, kHalfWidth],
-  ];
-  const faces = [
-    [0, 1, 2],
-    [0, 2, 3],
-    [0, 3, 4],
-    [0, 4, 1],
-    [1, 3, 2],
-    [1, 4, 3],
-  ];
-  const middle = new Vector3(-0.3, 0, 0);
-  const positions = [];
-  for (const face of faces) {
-    let [a, b, c] = face.map((i) => new Vector3(...corners[i]));
-    const normal = new Vector3().crossVectors(b.clone().sub(a), c.clone().sub(a));
-    if (normal.dot(a.clone().sub(middle)) < 0) [b, c] = [c, b];
-    for (const point of [a, b, c]) positions.push(point.x * length, point.y * length, point.z * length);
-  }
-  const geometry = new BufferGeometry();
-  geometry.setAttribute('position', new BufferAttribute(new Float32Array(positions), 3));
-  geometry.computeVertexNormals();
-  return geometry;
-}
-
-// The twelve edges of the axes' box, relative to the centre.
-function boxEdges(box) {
-  const points = [];
-  const corner = (i) => [box[0][i & 1], box[1][(i >> 1) & 1], box[2][(i >> 2) & 1]];
-  for (let i = 0; i < 8; ++i) {
-    for (const bit of [1, 2, 4]) {
-      if ((i & bit) === 0) points.push(...corner(i), ...corner(i | bit));
-    }
-  }
-  const geometry = new BufferGeometry();
-  geometry.setAttribute('position', new BufferAttribute(new Float32Array(points), 3));
-  return geometry;
-}
 
 // ---- The page ------------------------------------------------------------
 
@@ -288,7 +113,7 @@ function start() {
   renderer.setPixelRatio(window.devicePixelRatio || 1);
   renderer.setClearColor(0xffffff, 1);
 
-  const state = readFragment(field);
+  const state = readFragment(field, Object.keys(kViews));
   const scene = new Scene();
   // The perspective view's camera, and the plain views' one.
   const perspective = new PerspectiveCamera(kFieldOfView, 1, 1, 10);
@@ -840,7 +665,7 @@ function start() {
   });
 
   window.addEventListener('hashchange', () => {
-    const next = readFragment(field);
+    const next = readFragment(field, Object.keys(kViews));
     state.hidden = next.hidden;
     state.line = next.line;
     if (next.view !== null && next.view !== state.view) lookFrom(next.view, false);
