@@ -602,6 +602,7 @@ function start() {
     return row;
   }
 
+  document.getElementById('legend').hidden = head.types.length === 0;
   const order = head.order;
   for (const t of order.slice(0, order.length > kMostLegendRows ? kMostLegendRows - 1 : order.length)) {
     rowOfType.set(t, legendRow(head.types[t].colour, head.types[t].name, head.types[t].count, [t]));
