@@ -80,6 +80,55 @@ struct PageContent {
   std::string texts;
 };
 
+// Each type's name, colour and count, in order of first appearance, then
+// the legend's order: by count, the grey names after the coloured ones.
+void appendTypes(std::string& json, const DerelictList& list) {
+  const std::vector<std::string_view> colours = coloursForTypes(list.typeNames);
+  for (std::size_t i = 0; i < list.typeNames.size(); ++i) {
+    json += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
+    appendJsonTypeName(json, list.typeNames[i]);
+    json += ",\"colour\":\"";
+    json += colours[i];
+    json += "\",\"count\":";
+    appendCount(json, list.typeCounts[i]);
+    json += '}';
+  }
+  std::vector<std::size_t> order = typesByCount(list);
+  std::stable_partition(order.begin(), order.end(),
+                        [&](std::size_t type) { return colours[type] != kNeutralColour; });
+  json += "],\"order\":[";
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i > 0) json += ',';
+    appendCount(json, order[i]);
+  }
+}
+
+enum class AxisLabelsWanted { None, Ticks };
+
+// Each axis's name and ticks, the ticks relative to the centre with their
+// labels, as the picture labels them (an offset for a far axis).
+void appendAxes(std::string& json, AxisLabelsWanted wanted, const SpaceBox& shown,
+                const FieldFrame& frame) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const AxisRange range = rangeOf(shown, i);
+    AxisLabels labels;
+    if (wanted == AxisLabelsWanted::Ticks) {
+      labels = labelsFor(range, roundStep(extentOf(range) / kTicksPerAxis));
+    }
+    json += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
+    appendJsonText(json, axisName(kAxes[i], labels.offset));
+    json += ",\"ticks\":[";
+    for (std::size_t k = 0; k < labels.ticks.count; ++k) {
+      json += k > 0 ? ",[" : "[";
+      appendNumber(json, tickValue(labels.ticks, k) - frame.centre[i]);
+      json += ',';
+      appendJsonText(json, labels.texts[k]);
+      json += ']';
+    }
+    json += "]}";
+  }
+}
+
 // The head: what the script needs besides the per-line arrays.
 std::string pageHead(const DerelictList& list, std::string_view fileName, const FieldFrame& frame) {
   std::string json = "{\"file\":";
@@ -112,43 +161,10 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
     json += ']';
   }
   json += "],\"types\":[";
-  const std::vector<std::string_view> colours = coloursForTypes(list.typeNames);
-  for (std::size_t i = 0; i < list.typeNames.size(); ++i) {
-    json += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
-    appendJsonTypeName(json, list.typeNames[i]);
-    json += ",\"colour\":\"";
-    json += colours[i];
-    json += "\",\"count\":";
-    appendCount(json, list.typeCounts[i]);
-    json += '}';
-  }
-  // The legend's order: by count, the grey names after the coloured ones.
-  std::vector<std::size_t> order = typesByCount(list);
-  std::stable_partition(order.begin(), order.end(),
-                        [&](std::size_t type) { return colours[type] != kNeutralColour; });
-  json += "],\"order\":[";
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i > 0) json += ',';
-    appendCount(json, order[i]);
-  }
+  appendTypes(json, list);
   json += "],\"axes\":[";
-  for (std::size_t i = 0; i < 3; ++i) {
-    const AxisRange range = rangeOf(shown, i);
-    AxisLabels labels;
-    if (!list.derelicts.empty())
-      labels = labelsFor(range, roundStep(extentOf(range) / kTicksPerAxis));
-    json += i > 0 ? ",\n{\"name\":" : "\n{\"name\":";
-    appendJsonText(json, axisName(kAxes[i], labels.offset));
-    json += ",\"ticks\":[";
-    for (std::size_t k = 0; k < labels.ticks.count; ++k) {
-      json += k > 0 ? ",[" : "[";
-      appendNumber(json, tickValue(labels.ticks, k) - frame.centre[i]);
-      json += ',';
-      appendJsonText(json, labels.texts[k]);
-      json += ']';
-    }
-    json += "]}";
-  }
+  appendAxes(json, list.derelicts.empty() ? AxisLabelsWanted::None : AxisLabelsWanted::Ticks, shown,
+             frame);
   json += "]}";
   // Inside a script element, "</script" would end it: '<' only stands in
   // strings, where \u003c is the same character.
