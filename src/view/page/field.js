@@ -37,6 +37,7 @@ import {
 } from 'three';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 
+import { createAxisLabels, placeAxisLabels } from './field_axes.js';
 import { fragmentOf, numberTexts, readField, readFragment } from './field_data.js';
 import {
   boxEdges,
@@ -342,21 +343,7 @@ function start() {
 
   // ---- Axes ----
 
-  const labelLayer = document.getElementById('labels');
-  const axisLabels = head.axes.map((axis, a) => {
-    const ticks = axis.ticks.map(([value, text]) => {
-      const element = document.createElement('div');
-      element.className = 'tick';
-      element.textContent = text;
-      labelLayer.appendChild(element);
-      return { value, element };
-    });
-    const name = document.createElement('div');
-    name.className = 'axis-name';
-    name.textContent = axis.name;
-    labelLayer.appendChild(name);
-    return { axis: a, ticks, name };
-  });
+  const axisLabels = createAxisLabels(head, document.getElementById('labels'));
 
   const toScreen = (point) => {
     const [width, height] = size();
@@ -364,71 +351,9 @@ function start() {
     return { x: ((p.x + 1) / 2) * width, y: ((1 - p.y) / 2) * height, front: p.z < 1 };
   };
 
-  // Each axis runs along an outer edge of the box on screen (the one
-  // farthest from the box's middle), below the box where that edge lies
-  // across the screen and left of it where it runs up and down; it is
-  // hidden when seen end-on.
   function placeAxes() {
-    const middle = toScreen(boxMiddle);
-    const tickSegments = [];
-    const looking = new Vector3();
-    camera.getWorldDirection(looking);
-    for (const labels of axisLabels) {
-      const a = labels.axis;
-      const others = [0, 1, 2].filter((k) => k !== a);
-      let best = null;
-      for (const low0 of [0, 1]) {
-        for (const low1 of [0, 1]) {
-          const start = new Vector3();
-          start.setComponent(others[0], head.box[others[0]][low0]);
-          start.setComponent(others[1], head.box[others[1]][low1]);
-          start.setComponent(a, head.box[a][0]);
-          const end = start.clone().setComponent(a, head.box[a][1]);
-          const s = toScreen(start);
-          const e = toScreen(end);
-          const along = { x: e.x - s.x, y: e.y - s.y };
-          const length = Math.hypot(along.x, along.y) || 1;
-          // The edge's normal on screen, turned away from the middle.
-          let normal = { x: -along.y / length, y: along.x / length };
-          let distance = (s.x - middle.x) * normal.x + (s.y - middle.y) * normal.y;
-          if (distance < 0) {
-            normal = { x: -normal.x, y: -normal.y };
-            distance = -distance;
-          }
-          const across = Math.abs(along.x) >= Math.abs(along.y);
-          const preferred = across ? normal.y : -normal.x;
-          const score = distance * (1 + 0.25 * preferred);
-          if (best === null || score > best.score) best = { score, start, s, e, normal };
-        }
-      }
-      const screenLength = Math.hypot(best.e.x - best.s.x, best.e.y - best.s.y);
-      const span = head.box[a][1] - head.box[a][0];
-      const endOn = Math.abs(looking.getComponent(a)) > 0.9;
-      const shown = !endOn && screenLength > 40 && best.s.front && best.e.front;
-      // Labels stand off the edge, away from the box's middle.
-      const edgeMiddle = { x: (best.s.x + best.e.x) / 2, y: (best.s.y + best.e.y) / 2 };
-      const away = best.normal;
-      const spacing = labels.ticks.length > 1 && span > 0 ? (screenLength * Math.abs(labels.ticks[1].value - labels.ticks[0].value)) / span : Infinity;
-      const widest = Math.max(1, ...labels.ticks.map((t) => t.element.textContent.length)) * 7 + 10;
-      const every = [1, 2, 5, 10, 20, 50].find((k) => k * spacing >= widest) || 100;
-      labels.ticks.forEach((tick, k) => {
-        const point = best.start.clone().setComponent(a, tick.value);
-        const p = toScreen(point);
-        const visible = shown && k % every === 0;
-        tick.element.style.display = visible ? '' : 'none';
-        if (visible) {
-          tick.element.style.transform = `translate(${p.x + away.x * 16}px, ${p.y + away.y * 14}px) translate(-50%, -50%)`;
-          const out = point.clone();
-          for (const k2 of others) out.setComponent(k2, out.getComponent(k2) + Math.sign(out.getComponent(k2) - boxMiddle.getComponent(k2) || 1) * radius * 0.02);
-          tickSegments.push(point.x, point.y, point.z, out.x, out.y, out.z);
-        }
-      });
-      labels.name.style.display = shown ? '' : 'none';
-      if (shown) {
-        labels.name.style.transform = `translate(${edgeMiddle.x + away.x * 38}px, ${edgeMiddle.y + away.y * 34}px) translate(-50%, -50%)`;
-      }
-    }
-    tickLines.geometry.setAttribute('position', new BufferAttribute(new Float32Array(tickSegments), 3));
+    const segments = placeAxisLabels(axisLabels, { head, camera, toScreen, boxMiddle, radius });
+    tickLines.geometry.setAttribute('position', new BufferAttribute(segments, 3));
   }
 
   // ---- Rendering ----
