@@ -257,6 +257,11 @@ class ChromiumPageTest(PageCase):
                       .replace("\t", "").replace("\n", ""))
         browser2.evaluate("placegenView.select(3)")
         self.assertEqual(browser2.evaluate("location.hash"), "#line=3&view=top")
+        # A fragment edited in the address is followed.
+        browser2.evaluate("location.hash = '#line=6&hide=Alpha'")
+        browser2.pump(0.3)
+        self.assertEqual(browser2.evaluate("document.querySelector('#selection td').textContent"), "6")
+        self.assertIsNone(browser2.evaluate("placegenView.project(1)"))
 
     def test_hide_takes_a_type_away(self):
         hidden = b"Gamma, Delta"
