@@ -39,6 +39,7 @@ import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 
 import { createAxisLabels, placeAxisLabels } from './field_axes.js';
 import { fragmentOf, numberTexts, readField, readFragment } from './field_data.js';
+import { createLegend } from './field_legend.js';
 import {
   boxEdges,
   dotFragmentShader,
@@ -63,8 +64,6 @@ const kPickPixels = 7;
 const kClickSlack = 4;
 // The field of view of the camera, degrees.
 const kFieldOfView = 35;
-// Legend rows shown one by one; the rest share one row.
-const kMostLegendRows = 200;
 // The directions each named view looks from, and for the three plain
 // views (drawn without perspective, as the picture's) the axes across and
 // up the screen.
@@ -486,15 +485,14 @@ function start() {
 
   // ---- The legend ----
 
-  const legendRows = document.getElementById('legend-rows');
-  const rowOfType = new Map();
+  const legend = createLegend(head, document.getElementById('legend'), toggleTypes);
 
   function showHidden() {
     showTypes();
-    for (const [type, row] of rowOfType) row.classList.toggle('hidden', state.hidden.has(type));
-    if (restRow !== null) restRow.classList.toggle('hidden', restTypes.every((t) => state.hidden.has(t)));
+    legend.showHidden(state.hidden);
   }
 
+  // Hides the types of typeList, or shows them where all are hidden.
   function toggleTypes(typeList) {
     const hide = !typeList.every((t) => state.hidden.has(t));
     for (const t of typeList) {
@@ -507,35 +505,6 @@ function start() {
     requestFrame(true);
   }
 
-  function legendRow(colour, name, rowCount, typeList) {
-    const row = document.createElement('button');
-    row.type = 'button';
-    row.className = 'legend-row';
-    row.title = 'Click to hide or show';
-    const swatch = document.createElement('span');
-    swatch.className = 'swatch';
-    swatch.style.setProperty('--colour', colour);
-    const label = document.createElement('span');
-    label.className = 'name';
-    label.textContent = name;
-    const number = document.createElement('span');
-    number.className = 'count';
-    number.textContent = String(rowCount);
-    row.append(swatch, label, number);
-    row.addEventListener('click', () => toggleTypes(typeList));
-    legendRows.appendChild(row);
-    return row;
-  }
-
-  document.getElementById('legend').hidden = head.types.length === 0;
-  const order = head.order;
-  for (const t of order.slice(0, order.length > kMostLegendRows ? kMostLegendRows - 1 : order.length)) {
-    rowOfType.set(t, legendRow(head.types[t].colour, head.types[t].name, head.types[t].count, [t]));
-  }
-  const restTypes = order.length > kMostLegendRows ? order.slice(kMostLegendRows - 1) : [];
-  const restRow = restTypes.length > 0
-    ? legendRow('#8f8f8f', `${restTypes.length} more types`, restTypes.reduce((sum, t) => sum + head.types[t].count, 0), restTypes)
-    : null;
   showHidden();
 
   // ---- Input ----
