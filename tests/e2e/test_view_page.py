@@ -399,8 +399,10 @@ class OtherBrowsersTest(PageCase):
         rows, bpp = read_png(shot)
         colours = {tuple(rows[y][x * bpp:x * bpp + 3]) for y in range(HEIGHT)
                    for x in range(WIDTH // 2, WIDTH)}
-        for colour in ("#1f77b4", "#ff7f0e"):
-            self.assertTrue(rgb(colour) in colours, "no legend swatch of " + colour)
+        self.page("-o", "field.svg")
+        from test_view import Picture
+        for name, (_, colour) in Picture(self.folder.read("field.svg")).legend.items():
+            self.assertTrue(rgb(colour) in colours, "no legend swatch of %s, %s" % (name, colour))
         # The title is drawn, dark text at the top left.
         dark = sum(1 for y in range(10, 34) for x in range(10, 200)
                    if sum(rows[y][x * bpp:x * bpp + 3]) < 300)

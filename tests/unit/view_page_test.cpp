@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "view/page/field_frame.h"
 #include "view/page/field_page.h"
 
 namespace placegen::view {
@@ -73,20 +72,6 @@ TEST(ViewPage, ABadLineWritesNothing) {
   EXPECT_TRUE(failure.starts_with("2: expected")) << failure;
   EXPECT_EQ(pieces, 0u);
   EXPECT_EQ(page, "");
-}
-
-TEST(ViewPage, ThePlaceholderIsAHundredthOfTheLongestExtent) {
-  DerelictList list;
-  list.typeNames = {"A"};
-  list.typeCounts = {2};
-  list.derelicts = {{1e9, 0, 5, 0, 0, 0}, {1e9 + 200, 10, -5, 0, 0, 0}};
-  const FieldFrame frame = frameOfField(list);
-  EXPECT_EQ(frame.centre[0], 1e9 + 100);
-  EXPECT_EQ(frame.centre[1], 5);
-  EXPECT_EQ(frame.centre[2], 0);
-  EXPECT_DOUBLE_EQ(frame.placeholderLength, 2);
-  list.derelicts = {{7, 7, 7, 0, 0, 0}};
-  EXPECT_EQ(frameOfField(list).placeholderLength, 1);
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include "view/encode/base64.h"
 #include "view/encode/json_text.h"
 #include "view/encode/svg_text.h"
-#include "view/page/field_frame.h"
 #include "view/page/page_assets.h"
 #include "view/picture/picture_axes.h"
 #include "view/picture/picture_layout.h"
 #include "view/picture/type_legend.h"
 #include "view/picture/view_scale.h"
+#include "view/scene/scene_field.h"
 #include "view/style/view_style.h"
 
 namespace placegen::view {
@@ -73,11 +73,22 @@ AxisRange rangeOf(const SpaceBox& box, std::size_t axis) {
   return axis == 0 ? box.x : axis == 1 ? box.y : box.z;
 }
 
-// The lines of the list as read: the list itself, and each line's five
-// number texts, comma-separated, one line of text per list line.
+// The lines of the list as read: the list itself, the box they span and
+// each line's five number texts, comma-separated, one line of text per
+// list line.
 struct PageContent {
   DerelictListBuilder builder;
+  FieldBox box;
   std::string texts;
+};
+
+// Where the field stands, by the glTF scene's rules (scene_field.h): its
+// centre, which positions are given relative to, and its placeholders'
+// length; and the box the axes frame.
+struct FieldFrame {
+  SpaceBox box;
+  FieldCentre centre;
+  double placeholderLength = kPointPlaceholderLength;
 };
 
 // Each type's name, colour and count, in order of first appearance, then
@@ -120,7 +131,7 @@ void appendAxes(std::string& json, AxisLabelsWanted wanted, const SpaceBox& show
     json += ",\"ticks\":[";
     for (std::size_t k = 0; k < labels.ticks.count; ++k) {
       json += k > 0 ? ",[" : "[";
-      appendNumber(json, tickValue(labels.ticks, k) - frame.centre[i]);
+      appendNumber(json, tickValue(labels.ticks, k) - frame.centre.value[i]);
       json += ',';
       appendJsonText(json, labels.texts[k]);
       json += ']';
@@ -143,7 +154,7 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
   json += ",\"centre\":[";
   for (std::size_t i = 0; i < 3; ++i) {
     if (i > 0) json += ',';
-    appendNumber(json, frame.centre[i]);
+    json += frame.centre.json[i];
   }
   json += "],\"size\":";
   appendJsonSingle(json, static_cast<float>(frame.placeholderLength));
@@ -155,9 +166,9 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
   for (std::size_t i = 0; i < 3; ++i) {
     const AxisRange range = rangeOf(shown, i);
     json += i > 0 ? ",[" : "[";
-    appendJsonSingle(json, static_cast<float>(range.low - frame.centre[i]));
+    appendJsonSingle(json, static_cast<float>(range.low - frame.centre.value[i]));
     json += ',';
-    appendJsonSingle(json, static_cast<float>(range.high - frame.centre[i]));
+    appendJsonSingle(json, static_cast<float>(range.high - frame.centre.value[i]));
     json += ']';
   }
   json += "],\"types\":[";
@@ -212,9 +223,9 @@ void writePart(std::string_view name, const DerelictList& list, std::string_view
     text = pageHead(list, fileName, frame);
   } else if (name == "positions") {
     writeBase64(list, write, [&](std::string& bytes, const ListedDerelict& d) {
-      appendLittleEndian(bytes, static_cast<float>(d.x - frame.centre[0]));
-      appendLittleEndian(bytes, static_cast<float>(d.y - frame.centre[1]));
-      appendLittleEndian(bytes, static_cast<float>(d.z - frame.centre[2]));
+      for (const float value : positionInField({d.x, d.y, d.z}, frame.centre)) {
+        appendLittleEndian(bytes, value);
+      }
     });
   } else if (name == "types") {
     const std::size_t width = typeIndexBytes(list.typeNames.size());
@@ -243,6 +254,7 @@ Outcome<> writeListPage(const ListLineSource& lines, std::string_view listName,
   PageContent content;
   const Outcome<> read = lines([&](std::size_t, const ListLine& line) {
     content.builder.add(line);
+    content.box.add(line);
     for (std::size_t i = 0; i < line.numberTexts.size(); ++i) {
       content.texts += line.numberTexts[i];
       content.texts += i + 1 < line.numberTexts.size() ? ',' : '\n';
@@ -251,7 +263,9 @@ Outcome<> writeListPage(const ListLineSource& lines, std::string_view listName,
   if (!read) return read;
   const DerelictList& list = content.builder.list();
   FieldFrame frame;
-  if (!list.derelicts.empty()) frame = frameOfField(list);
+  frame.centre = fieldCentre(content.box);
+  frame.placeholderLength = placeholderLength(content.box.extents(), content.box.count());
+  if (!list.derelicts.empty()) frame.box = boxAround(list);
   // The template's parts between its {{name}}s as they are, each name
   // replaced by its part.
   std::string_view rest = kPageTemplate;
