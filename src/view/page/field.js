@@ -169,7 +169,7 @@ function start() {
   dots.frustumCulled = false;
   scene.add(dots);
 
-  const shapes = new InstancedMesh(placeholderGeometry(head.size), new MeshLambertMaterial(), Math.min(count, kMostShapes) || 1);
+  const shapes = new InstancedMesh(placeholderGeometry(head), new MeshLambertMaterial(), Math.min(count, kMostShapes) || 1);
   shapes.count = 0;
   shapes.frustumCulled = false;
   scene.add(shapes);

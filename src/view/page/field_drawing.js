@@ -1,16 +1,10 @@
 // What the page draws with: the dots' and the mark's shaders, the glTF
 // scene's placeholder as a geometry, and the frame of the axes' box.
 
-import { BufferAttribute, BufferGeometry, Vector3 } from 'three';
+import { BufferAttribute, BufferGeometry } from 'three';
 
 // Dots are at most this many pixels across.
 export const kLargestDot = 8;
-// The placeholder at length 1, as in the glTF scene: its tip on +X, its
-// base a rectangle wider along Z than high along Y.
-const kTipX = 0.5;
-const kBaseX = -0.5;
-const kHalfHeight = 0.12;
-const kHalfWidth = 0.3;
 
 export const dotVertexShader = `
 attribute float typeIndex;
@@ -57,33 +51,12 @@ void main() {
   gl_FragColor = r > 10.0 ? vec4(1.0) : vec4(0.0, 0.0, 0.0, 1.0);
 }`;
 
-export function placeholderGeometry(length) {
-  const corners = [
-    [kTipX, 0, 0],
-    [kBaseX, kHalfHeight, kHalfWidth],
-    [kBaseX, kHalfHeight, -kHalfWidth],
-    [kBaseX, -kHalfHeight, -kHalfWidth],
-    [kBaseX, -kHalfHeight, kHalfWidth],
-  ];
-  const faces = [
-    [0, 1, 2],
-    [0, 2, 3],
-    [0, 3, 4],
-    [0, 4, 1],
-    [1, 3, 2],
-    [1, 4, 3],
-  ];
-  const middle = new Vector3(-0.3, 0, 0);
-  const positions = [];
-  for (const face of faces) {
-    let [a, b, c] = face.map((i) => new Vector3(...corners[i]));
-    const normal = new Vector3().crossVectors(b.clone().sub(a), c.clone().sub(a));
-    if (normal.dot(a.clone().sub(middle)) < 0) [b, c] = [c, b];
-    for (const point of [a, b, c]) positions.push(point.x * length, point.y * length, point.z * length);
-  }
+// The glTF scene's placeholder, as placegen-view gives it in the head:
+// its triangles' corners and their normals, at the field's length.
+export function placeholderGeometry(head) {
   const geometry = new BufferGeometry();
-  geometry.setAttribute('position', new BufferAttribute(new Float32Array(positions), 3));
-  geometry.computeVertexNormals();
+  geometry.setAttribute('position', new BufferAttribute(new Float32Array(head.shape), 3));
+  geometry.setAttribute('normal', new BufferAttribute(new Float32Array(head.normals), 3));
   return geometry;
 }
 

@@ -17,6 +17,7 @@
 #include "view/picture/picture_layout.h"
 #include "view/picture/type_legend.h"
 #include "view/picture/view_scale.h"
+#include "view/scene/gltf_scene.h"
 #include "view/scene/scene_field.h"
 #include "view/style/view_style.h"
 
@@ -158,6 +159,18 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
   }
   json += "],\"size\":";
   appendJsonSingle(json, static_cast<float>(frame.placeholderLength));
+  // The scene's placeholder: its corners, three a triangle, and their normals.
+  const Placeholder shape = placeholderOfLength(frame.placeholderLength);
+  for (const auto* part : {&shape.positions, &shape.normals}) {
+    json += part == &shape.positions ? ",\"shape\":[" : "],\"normals\":[";
+    for (std::size_t i = 0; i < part->size(); ++i) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (i + k > 0) json += ',';
+        appendJsonSingle(json, (*part)[i][k]);
+      }
+    }
+  }
+  json += ']';
   // The dots are the picture's, in pixels across.
   json += ",\"dot\":";
   appendJsonSingle(json, static_cast<float>(2 * dotStyleFor(list.derelicts.size()).radius));
