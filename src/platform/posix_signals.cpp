@@ -112,14 +112,17 @@ void writeHandBack(int fd) {
 }
 
 // The terminal as it was found, as far as a handler can put it back. Only a
-// run in the foreground changes it: a background one's terminal is another's.
+// run in the foreground writes to its screen: a background one's screen is
+// another's. The keyboard's modes go back whenever they are still ours
+// (leaveRawMode), since the shell may take the terminal at any moment of the
+// stop.
 void giveTerminalBack() {
   bool gave = false;
   if (inForeground(gTerminalFd)) {
     writeHandBack(gTerminalFd);
     gave = true;
   }
-  if (inForeground(STDIN_FILENO) && leaveRawMode()) {
+  if (leaveRawMode()) {
     gRawGivenBack = 1;
     gave = true;
   }

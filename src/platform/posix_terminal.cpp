@@ -1,5 +1,6 @@
 #include "platform/posix_terminal.h"
 
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -33,6 +34,15 @@ bool setModes(int fd, const termios& modes, int when) {
   }
 }
 
+// The terminal's modes now are the raw ones, as far as reading keys goes.
+bool modesAreRaw() {
+  termios now{};
+  if (::tcgetattr(STDIN_FILENO, &now) != 0) return false;
+  return now.c_iflag == gRawModes.c_iflag && now.c_oflag == gRawModes.c_oflag &&
+         now.c_cflag == gRawModes.c_cflag && now.c_lflag == gRawModes.c_lflag &&
+         now.c_cc[VMIN] == gRawModes.c_cc[VMIN] && now.c_cc[VTIME] == gRawModes.c_cc[VTIME];
+}
+
 }  // namespace
 
 termios rawModes(termios modes) {
@@ -63,7 +73,6 @@ void writeAll(int fd, std::string_view bytes) {
 }
 
 bool enterRawMode() {
-  if (gRaw) return true;
   if (!gModesKnown) {
     if (::tcgetattr(STDIN_FILENO, &gFoundModes) != 0) return false;
     gRawModes = rawModes(gFoundModes);
@@ -72,7 +81,9 @@ bool enterRawMode() {
   // Known to the handlers first: a signal may come as soon as it is raw,
   // and giving back modes that were not yet taken does no harm.
   gRaw = 1;
-  if (setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) return true;
+  // The terminal's own modes, not the flag, tell whether they must be set:
+  // a shell that had the terminal meanwhile has put its own.
+  if (modesAreRaw() || setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) return true;
   gRaw = 0;
   return false;
 }
@@ -82,7 +93,20 @@ bool leaveRawMode(bool atOnce) {
   // Cleared first: a stop that comes before the modes are set must not take
   // them again when the run goes on.
   gRaw = 0;
-  setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
+  // A stop can find the shell holding the terminal already (it took it as
+  // soon as another process of the job stopped): the modes found go back all
+  // the same while they are still the raw ones, and the shell's own are left
+  // as they are. Meanwhile SIGTTOU is blocked, which lets a process outside
+  // the foreground set the modes instead of being stopped for it.
+  sigset_t stopForOutput;
+  sigset_t saved;
+  sigemptyset(&stopForOutput);
+  sigaddset(&stopForOutput, SIGTTOU);
+  ::pthread_sigmask(SIG_BLOCK, &stopForOutput, &saved);
+  if (inForeground(STDIN_FILENO) || modesAreRaw()) {
+    setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
   return true;
 }
 

@@ -17,12 +17,14 @@ termios rawModes(termios modes);
 
 // The raw keyboard on standard input, entered and left as a pair. The first
 // entry keeps the modes found, which every leave gives back, and computes the
-// raw ones from them, once. Each call does nothing when the terminal already
-// has the modes it would set (both are idempotent), and after the first entry
-// both are async-signal-safe: the stop, continue and crash handlers use them
-// as the run does. A leave waits for what was written to go out unless atOnce
-// (a crash, whose output may never go), and returns whether the modes were
-// raw.
+// raw ones from them, once. An entry sets the raw modes unless the terminal
+// has them already (it looks, rather than trusting what it did last); a
+// leave gives the found modes back, outside the foreground only while the
+// terminal still has the raw ones (the shell's own stay). After the first
+// entry both are async-signal-safe: the stop, continue and crash handlers use
+// them as the run does. A leave waits for what was written to go out unless
+// atOnce (a crash, whose output may never go), and returns whether the run
+// held the keyboard raw.
 bool enterRawMode();
 bool leaveRawMode(bool atOnce = false);
 

@@ -1,10 +1,13 @@
 """Job control in an interactive shell (bash -i in tmux): a run stopped and
 continued in the background (bg) leaves the shell's screen and modes alone
 until fg brings it back, which repaints it; a stop blanks the label line as
-every ending does."""
+every ending does; a job whose first process is a script that runs placegen
+gets the keyboard back after every stop, however soon the shell takes the
+terminal."""
 
 import os
 import signal
+import subprocess
 import time
 import unittest
 
@@ -95,6 +98,48 @@ class JobControlTest(harness.TerminalCase):
         session.wait_for(lambda rows: rows[-1] == LABELS and rows[1] == "Center Y: ?",
                          what="the screen with its labels again")
         self.finish(session, BATCH[1:])
+
+    # The script stops at once, and the shell takes the terminal while
+    # placegen is still giving it back; with placegen's writes slowed (strace
+    # attached), the shell has it before the stop handler runs.
+    def test_wrapped_job_has_its_keyboard_after_each_fg(self):
+        self.check_wrapped_job(slowed=False)
+
+    def test_wrapped_job_with_slow_writes_has_its_keyboard_after_each_fg(self):
+        self.check_wrapped_job(slowed=True)
+
+    def check_wrapped_job(self, slowed):
+        session = self.start(SHELL)
+        session.wait_text("$")
+        self.folder.write(b"echo $$ > .job\nsh -c 'echo $$ > .pid; exec %s'\necho wrapper-ended\n"
+                          % harness.BINARY.encode(), "wrap.sh")
+        self.answer(session, "stty -a > .stty-before; sh wrap.sh")
+        session.wait_text("Center X: ?")
+        session.wait_raw()
+        tracer = None
+        if slowed:
+            tracer = subprocess.Popen(["strace", "-o", "/dev/null", "-p", str(self.pid()), "-e",
+                                       "trace=write", "-e", "inject=write:delay_enter=200000"],
+                                      stderr=subprocess.PIPE)
+            self.addCleanup(tracer.kill)
+            time.sleep(1)  # attached
+        job = int(harness.slurp(self.folder.file(".job")))
+        try:
+            for answered, text in enumerate(BATCH[:3]):
+                os.killpg(job, signal.SIGTSTP)
+                session.wait_text("Stopped")
+                self.shell(session, "clear; echo stopped-$((6*%d))" % (answered + 1),
+                           "stopped-%d" % (6 * (answered + 1)))
+                self.answer(session, "fg")
+                # Typed at once: raw or not, the keys wait in the terminal.
+                self.answer(session, text)
+                session.wait_text(harness.PROMPTS[answered + 1], timeout=15)
+        finally:
+            if tracer:
+                tracer.kill()
+                tracer.wait()
+        self.finish(session, BATCH[3:])
+        session.wait_text("wrapper-ended")
 
 
 if __name__ == "__main__":
