@@ -70,6 +70,8 @@ PosixPlatform::PosixPlatform() {
     if (terminalFd_ < 0) terminalFd_ = STDIN_FILENO;
   }
   if (stdinTerminal_) rawMode_ = posix::enterRawMode();
+  // Keys typed ahead while the shell still held the terminal were cooked.
+  if (rawMode_) decoder_.cookedBytes = posix::cookedInputQueued();
   // What tmux sends for keypad Enter depends on the keypad's mode (see
   // sendStartModes); TMUX names its server in every pane.
   const char* tmux = std::getenv("TMUX");

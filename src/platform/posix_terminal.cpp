@@ -110,6 +110,15 @@ bool leaveRawMode(bool atOnce) {
   return true;
 }
 
+std::size_t cookedInputQueued() {
+  int queued = 0;
+  if (!gModesKnown || (gFoundModes.c_iflag & ICRNL) == 0 || (gFoundModes.c_iflag & IGNCR) != 0 ||
+      ::ioctl(STDIN_FILENO, FIONREAD, &queued) != 0 || queued < 0) {
+    return 0;
+  }
+  return static_cast<std::size_t>(queued);
+}
+
 bool inForeground(int fd) {
   return fd >= 0 && ::tcgetpgrp(fd) == ::getpgrp();
 }

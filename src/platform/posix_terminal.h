@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -27,6 +28,12 @@ termios rawModes(termios modes);
 // held the keyboard raw.
 bool enterRawMode();
 bool leaveRawMode(bool atOnce = false);
+
+// How many bytes wait to be read that came while the terminal was still
+// cooked, with Enter turned into 10: those the first entry into the raw
+// keyboard found queued (asked right after it), when the modes found had
+// ICRNL; else 0.
+std::size_t cookedInputQueued();
 
 // The run's process group is the terminal's foreground group: only then may
 // it touch the terminal (its modes, its screen). Async-signal-safe.

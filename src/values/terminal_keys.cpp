@@ -117,9 +117,10 @@ void pushKey(KeyDecoder& d, KeyCode key) {
   ++d.keyCount;
 }
 
-KeyCode plainByteKey(KeyDecoder& d, unsigned char b) {
+KeyCode plainByteKey(KeyDecoder& d, unsigned char b, bool cooked) {
   const bool pairedLineFeed = d.afterCarriageReturn;
   d.afterCarriageReturn = b == key::kEnter;
+  if (b == key::kCtrlJ && cooked) return key::kEnter;
   if (b == key::kCtrlJ && d.lineFeedIsEnter) return pairedLineFeed ? key::kIgnored : key::kEnter;
   return b == kDel ? key::kBackspace : b;
 }
@@ -425,6 +426,8 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
 }  // namespace
 
 void feedByte(KeyDecoder& d, unsigned char byte) {
+  const bool cooked = d.cookedBytes > 0;
+  if (cooked) --d.cookedBytes;
   if (d.state == State::Utf8 && (byte & 0xC0) != 0x80) {
     d.state = State::Ground;  // a character cut short: dropped
   }
@@ -440,7 +443,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
       } else if (byte >= 0x80 && d.utf8Input) {
         startUtf8(d, byte);
       } else {
-        pushKey(d, plainByteKey(d, byte));
+        pushKey(d, plainByteKey(d, byte, cooked));
       }
       break;
     case State::Escape:

@@ -59,6 +59,10 @@ struct KeyDecoder {
   // not the 10 of a 13 10 pair, which ends one line.
   bool lineFeedIsEnter = false;
   bool afterCarriageReturn = false;
+  // Bytes still to come that were typed while the terminal was cooked, before
+  // the keyboard went raw: the terminal turned their Enter into 10 (ICRNL),
+  // so a 10 among them is Enter.
+  std::size_t cookedBytes = 0;
   std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
   char32_t utf8CodePoint = 0;
   // Set by the caller after it asks the terminal for its cursor shape

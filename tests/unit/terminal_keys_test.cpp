@@ -283,6 +283,16 @@ TEST(KeyDecoderTest, LineFeedIsEnterOnlyWhereAsked) {
   EXPECT_EQ(decode(plain, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kCtrlJ, kEnter, kCtrlJ}));
 }
 
+// Bytes typed while the terminal was cooked came with Enter turned into 10:
+// that 10 is Enter, and only in those bytes.
+TEST(KeyDecoderTest, LineFeedIsEnterInCookedBytesOnly) {
+  KeyDecoder decoder;
+  decoder.cookedBytes = 6;
+  EXPECT_EQ(decode(decoder, {"1\n2\n", "3\n\n\r"}),
+            (std::vector<KeyCode>{'1', kEnter, '2', kEnter, '3', kEnter, kCtrlJ, kEnter}));
+  EXPECT_EQ(decoder.cookedBytes, 0u);
+}
+
 // The terminal's replies to the start's questions: while they are awaited, a
 // device control string is read to its end and never typed, the shape it
 // reports is kept, and the attributes' reply ends the wait. Otherwise ESC P

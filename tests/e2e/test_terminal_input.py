@@ -1,0 +1,91 @@
+"""What reaches placegen from its terminal besides the keys typed in the run:
+keys typed ahead while the shell still held the terminal cooked, and the
+terminal's replies to the start's questions, late, in pieces, in 8-bit form
+or long. A pseudo-terminal of the test's own plays the terminal."""
+
+import fcntl
+import os
+import pty
+import struct
+import termios
+import time
+import unittest
+
+import harness
+from harness import WorkFolder, whole_lines
+from test_cursor_shape import BATCH, QUESTION, PtyRun
+
+
+class Run(PtyRun):
+    """placegen on a pseudo-terminal, started after a pause in which the
+    typed_ahead bytes reach the terminal while it is still cooked (as the
+    shell left it: Enter arrives as 10)."""
+
+    def __init__(self, folder, typed_ahead=b"", env=None, term="xterm"):
+        env = dict(env or {}, PATH=os.environ["PATH"], TERM=term, LANG="C.UTF-8", HOME=folder.path)
+        self.pid, self.master = pty.fork()
+        if self.pid == 0:
+            os.chdir(folder.path)
+            if typed_ahead:
+                time.sleep(0.5)
+            os.execve(harness.BINARY, [harness.BINARY], env)
+        if typed_ahead:
+            os.write(self.master, typed_ahead)
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        self.output = b""
+        self.status = None
+
+
+class TerminalInputTest(unittest.TestCase):
+
+    def setUp(self):
+        self.folder = WorkFolder()
+        self.runs = []
+
+    def tearDown(self):
+        for run in self.runs:
+            run.kill()
+        self.folder.remove()
+
+    def start(self, **kwargs):
+        run = Run(self.folder, **kwargs)
+        self.runs.append(run)
+        return run
+
+    def finish_batch(self, run, answers, start=0):
+        """The rest of the batch answered from answers' first prompt on,
+        then n: the run ends well with the batch's lines."""
+        start = run.answer_batch(answers, start)
+        start = run.read_until(b"Add more derelicts (y/n)? ", start)
+        run.send(b"n\r")
+        self.assertEqual(run.finish(), 0)
+        self.assertNotIn(b"Redo from start", run.output)
+        self.assertEqual(len(whole_lines(self.folder.read())), 2)
+        return start
+
+    def test_enter_typed_ahead_ends_answers(self):
+        # Typed during `sleep 1; placegen`: the terminal was cooked, and
+        # turned each Enter into 10 before placegen made it raw.
+        run = self.start(typed_ahead=b"1\r2\r3\r")
+        start = run.read_until(b"X Radius: ")
+        self.assertIn(b"Center X: ? 1\x1b[2;1HCenter Y: ? 2\x1b[3;1HCenter Z: ? 3\x1b[4;1HX Radius: ",
+                      run.output)
+        # Once raw, 10 is Ctrl+J again and does not end the answer.
+        run.send(b"2\n0\r")
+        run.read_until(b"Y Radius: ", start)
+        self.assertIn(b"X Radius: ? 20", run.output)
+        # The remaining questions, Y Radius on.
+        prompts = harness.PROMPTS[4:]
+        start = run.output.rindex(b"X Radius: ")
+        for prompt, answer in zip(prompts, BATCH[4:]):
+            start = run.read_until(prompt.encode(), start)
+            run.send(answer + b"\r")
+        run.read_until(b"Add more derelicts (y/n)? ", start)
+        run.send(b"n\r")
+        self.assertEqual(run.finish(), 0)
+        self.assertTrue(self.folder.read().startswith(b"Derelict      "))
+        self.assertEqual(len(whole_lines(self.folder.read())), 2)
+
+
+if __name__ == "__main__":
+    harness.main()
