@@ -37,11 +37,21 @@
 //
 //   ESC P string ESC \                    a device control string, never typed;
 //                                         P 0|1 $ r n SP q reports cursor shape n
-//   CSI ? params c                        the attributes' reply, the last to come
+//   CSI ? params c                        the attributes' reply, the last to come,
+//                                         of any length up to kReplyMax
 //
-// ESC P with nothing after it within the timeout is Alt+P as ever; CAN or
-// SUB (24, 26) cancels the string, and an ESC that does not end it drops it
-// and starts what follows.
+// A reply begun is waited for however long its pieces take (the escape
+// timeout does not cut it). ESC P with nothing after it within the timeout
+// is Alt+P as ever, and so is ESC P followed by what cannot be a reply to
+// DECRQSS (anything but 0|1 $ r and then printable text): the bytes after it
+// are typed. CAN or SUB (24, 26) cancels the string, and an ESC that does not
+// end it drops it and starts what follows.
+//
+// The 8-bit controls SS3, DCS, CSI and ST (0x8F, 0x90, 0x9B, 0x9C; alone or
+// UTF-8 encoded) act as ESC O, ESC P, ESC [ and ESC \ where they cannot be
+// characters: on a UTF-8 terminal always (outside a character: inside one
+// they are its bytes), elsewhere while the replies are awaited (code page
+// 437 has glyphs there).
 //
 // Anything else is swallowed and gives no key: an unknown final, private
 // markers (< = > ?), ':', intermediates, more than two numbers, a control byte
@@ -80,6 +90,13 @@ constexpr unsigned char kKeypadEqualsFinal = 'X';  // SS3 X: the keypad's = key
 constexpr unsigned char kDcs = 'P';                // ESC P starts a device control string
 constexpr unsigned char kStringTerminator = '\\';  // ESC \ ends it
 constexpr unsigned char kCancel = 0x18;
+// The 8-bit forms of SS3, DCS, CSI and ST (C1 controls), and the first byte
+// of their UTF-8 encoding.
+constexpr unsigned char kC1Ss3 = 0x8F;
+constexpr unsigned char kC1Dcs = 0x90;
+constexpr unsigned char kC1Csi = 0x9B;
+constexpr unsigned char kC1StringTerminator = 0x9C;
+constexpr unsigned char kUtf8C1Lead = 0xC2;
 constexpr unsigned char kSubstitute = 0x1A;
 constexpr int kReportedShapeMax = 99;
 
@@ -310,6 +327,43 @@ void finishSequence(KeyDecoder& d, unsigned char final) {
   if (key) pushKey(d, *key);
 }
 
+void startSequence(KeyDecoder& d, unsigned char introducer) {
+  d.state = State::Sequence;
+  d.introducer = introducer;
+  d.bodyLength = 0;
+  d.longLength = 0;
+  d.longReply = false;
+}
+
+void startDeviceString(KeyDecoder& d, bool byC1) {
+  d.state = State::DeviceString;
+  d.bodyLength = 0;
+  d.longLength = 0;
+  d.stringByC1 = byC1;
+  d.stringC2 = false;
+}
+
+// SS3, DCS and CSI in their 8-bit form: controls where they cannot be
+// characters, which is on a UTF-8 terminal (no character starts with a byte
+// from 0x80 to 0xBF, and U+0080 to U+009F are no code page 437 glyphs), and
+// elsewhere while the replies are awaited (code page 437 has glyphs there).
+bool isC1Introducer(char32_t c) {
+  return c == kC1Ss3 || c == kC1Dcs || c == kC1Csi;
+}
+
+bool readsAsC1(const KeyDecoder& d, char32_t c) {
+  return isC1Introducer(c) && (d.utf8Input || d.repliesAwaited);
+}
+
+void startC1(KeyDecoder& d, char32_t c) {
+  d.altPrefix = false;
+  if (c == kC1Dcs) {
+    startDeviceString(d, true);
+  } else {
+    startSequence(d, c == kC1Csi ? kCsi : kSs3);
+  }
+}
+
 void startEscape(KeyDecoder& d) {
   d.state = State::Escape;
   d.altPrefix = false;
@@ -322,12 +376,9 @@ void feedEscape(KeyDecoder& d, unsigned char b) {
     startEscape(d);
   }
   if (b == kCsi || b == kSs3) {
-    d.state = State::Sequence;
-    d.introducer = b;
-    d.bodyLength = 0;
+    startSequence(d, b);
   } else if (b == kDcs && d.repliesAwaited) {
-    d.state = State::DeviceString;
-    d.bodyLength = 0;
+    startDeviceString(d, false);
   } else if (b == kEsc) {
     d.altPrefix = true;
   } else {
@@ -343,8 +394,12 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
     finishSequence(d, b);
   } else if (!isParameterByte(b) && !isIntermediateByte(b)) {
     d.state = State::Swallowing;  // a control byte or a byte from 0x80 inside
+    d.longReply = false;
   } else if (d.bodyLength == kSequenceBodyMax) {
-    d.state = State::Swallowing;  // too long to be a key
+    // Too long to be a key; CSI ? may still be the attributes' reply.
+    d.state = State::Swallowing;
+    d.longReply = d.introducer == kCsi && d.body[0] == '?';
+    d.longLength = kSequenceBodyMax + 1;
   } else {
     d.body[d.bodyLength++] = b;
   }
@@ -354,7 +409,7 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
 void finishDeviceString(KeyDecoder& d) {
   d.state = State::Ground;
   const std::size_t length = d.bodyLength;
-  if (length < 5 || length >= kSequenceBodyMax) return;
+  if (length < 5 || length >= kSequenceBodyMax || d.longLength > 0) return;
   const unsigned char* body = d.body;
   if ((body[0] != '0' && body[0] != '1') || body[1] != '$' || body[2] != 'r' ||
       body[length - 2] != ' ' || body[length - 1] != 'q') {
@@ -369,13 +424,55 @@ void finishDeviceString(KeyDecoder& d) {
   d.reportedCursorShape = shape;
 }
 
+// Whether the byte can come next in a reply to DECRQSS: 0 or 1, "$r", then
+// the setting's text.
+bool fitsReply(const KeyDecoder& d, unsigned char b) {
+  switch (d.longLength > 0 ? kSequenceBodyMax : d.bodyLength) {
+    case 0:
+      return b == '0' || b == '1';
+    case 1:
+      return b == '$';
+    case 2:
+      return b == 'r';
+    default:
+      return b >= 0x20 && b <= 0x7E;
+  }
+}
+
+void feedGround(KeyDecoder& d, unsigned char byte, bool cooked);
+
+// What looked like a reply's start is not one (Alt+P, then typing): its keys
+// are those of the bytes, none lost.
+void breakDeviceString(KeyDecoder& d, unsigned char b) {
+  d.state = State::Ground;
+  if (!d.stringByC1) pushKey(d, altByteKey(kDcs));
+  for (std::size_t i = 0; i < d.bodyLength; ++i) pushKey(d, plainByteKey(d, d.body[i], false));
+  if (d.stringC2) feedGround(d, kUtf8C1Lead, false);
+  if (d.state == State::Utf8) {
+    feedByte(d, b);
+  } else {
+    feedGround(d, b, false);
+  }
+}
+
 void feedDeviceString(KeyDecoder& d, unsigned char b) {
-  if (b == kEsc) {
+  if (d.stringC2 && b == kC1StringTerminator) {
+    finishDeviceString(d);  // ST as UTF-8
+  } else if (d.stringC2 || (!fitsReply(d, b) && b != kEsc && b != kCancel && b != kSubstitute &&
+                            b != kC1StringTerminator && !(d.utf8Input && b == kUtf8C1Lead))) {
+    breakDeviceString(d, b);
+  } else if (b == kEsc) {
     d.state = State::DeviceStringEscape;
   } else if (b == kCancel || b == kSubstitute) {
     d.state = State::Ground;
+  } else if (b == kC1StringTerminator) {
+    finishDeviceString(d);
+  } else if (b == kUtf8C1Lead) {
+    d.stringC2 = true;
   } else if (d.bodyLength < kSequenceBodyMax) {
-    d.body[d.bodyLength++] = b;  // a longer string is read to its end, and means nothing
+    d.body[d.bodyLength++] = b;
+  } else if (d.longLength < kReplyMax) {
+    ++d.longLength;  // a longer string is read to its end, and means nothing
   }
 }
 
@@ -418,9 +515,50 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
   d.utf8CodePoint = (d.utf8CodePoint << 6) | (b & 0x3F);
   if (--d.utf8Remaining > 0) return;
   d.state = State::Ground;
+  if (isC1Introducer(d.utf8CodePoint)) {
+    startC1(d, d.utf8CodePoint);
+    return;
+  }
   const int typed = highByteForCodePoint(d.utf8CodePoint);
   // A character that code page 437 cannot hold cannot be typed: refused.
   pushKey(d, typed >= 0 ? typed : key::kRefused);
+}
+
+void feedGround(KeyDecoder& d, unsigned char byte, bool cooked) {
+  if (byte == kEsc) {
+    startEscape(d);
+  } else if (readsAsC1(d, byte)) {
+    startC1(d, byte);
+  } else if (byte >= 0x80 && d.utf8Input) {
+    startUtf8(d, byte);
+  } else {
+    pushKey(d, plainByteKey(d, byte, cooked));
+  }
+}
+
+// The attributes' reply, however long, up to its final byte.
+void feedSwallowing(KeyDecoder& d, unsigned char byte) {
+  if (isFinalByte(byte)) {
+    if (d.longReply && byte == 'c' && d.longLength <= kReplyMax) d.repliesAwaited = false;
+    d.state = State::Ground;
+  } else if (d.longLength <= kReplyMax) {
+    ++d.longLength;
+  }
+}
+
+// A reply begun is waited for as long as it takes: the string of a shape's
+// reply, and CSI ? (the attributes') while the replies are awaited.
+bool waitsForReply(const KeyDecoder& d) {
+  switch (d.state) {
+    case State::DeviceString:
+      return d.bodyLength > 0 || d.longLength > 0 || d.stringC2;
+    case State::Sequence:
+      return d.repliesAwaited && d.introducer == kCsi && d.bodyLength > 0 && d.body[0] == '?';
+    case State::Swallowing:
+      return d.repliesAwaited && d.longReply;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -438,13 +576,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
   }
   switch (d.state) {
     case State::Ground:
-      if (byte == kEsc) {
-        startEscape(d);
-      } else if (byte >= 0x80 && d.utf8Input) {
-        startUtf8(d, byte);
-      } else {
-        pushKey(d, plainByteKey(d, byte, cooked));
-      }
+      feedGround(d, byte, cooked);
       break;
     case State::Escape:
       feedEscape(d, byte);
@@ -456,7 +588,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
       feedLinuxFunctionKey(d, byte);
       break;
     case State::Swallowing:
-      if (isFinalByte(byte)) d.state = State::Ground;
+      feedSwallowing(d, byte);
       break;
     case State::Utf8:
       feedUtf8(d, byte);
@@ -471,6 +603,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
 }
 
 void expireTimeout(KeyDecoder& d) {
+  if (waitsForReply(d)) return;
   if (d.state == State::Escape) {
     if (d.altPrefix) pushKey(d, key::kEscape);
     pushKey(d, key::kEscape);
@@ -478,7 +611,7 @@ void expireTimeout(KeyDecoder& d) {
     // ESC [ or ESC O and nothing more: Alt with '[' or 'O'.
     if (d.altPrefix) pushKey(d, key::kEscape);
     pushKey(d, altByteKey(d.introducer));
-  } else if (d.state == State::DeviceString && d.bodyLength == 0) {
+  } else if (d.state == State::DeviceString && !d.stringByC1) {
     pushKey(d, altByteKey(kDcs));  // ESC P alone
   }
   d.state = State::Ground;

@@ -13,7 +13,7 @@ import unittest
 
 import harness
 from harness import WorkFolder, whole_lines
-from test_cursor_shape import BATCH, QUESTION, PtyRun
+from test_cursor_shape import ATTRIBUTES_REPLY, BATCH, QUESTION, SHAPE_REPLY, PtyRun
 
 
 class Run(PtyRun):
@@ -21,8 +21,8 @@ class Run(PtyRun):
     typed_ahead bytes reach the terminal while it is still cooked (as the
     shell left it: Enter arrives as 10)."""
 
-    def __init__(self, folder, typed_ahead=b"", env=None, term="xterm"):
-        env = dict(env or {}, PATH=os.environ["PATH"], TERM=term, LANG="C.UTF-8", HOME=folder.path)
+    def __init__(self, folder, typed_ahead=b"", env=None, term="xterm", lang="C.UTF-8"):
+        env = dict(env or {}, PATH=os.environ["PATH"], TERM=term, LANG=lang, HOME=folder.path)
         self.pid, self.master = pty.fork()
         if self.pid == 0:
             os.chdir(folder.path)
@@ -62,6 +62,51 @@ class TerminalInputTest(unittest.TestCase):
         self.assertNotIn(b"Redo from start", run.output)
         self.assertEqual(len(whole_lines(self.folder.read())), 2)
         return start
+
+    def ending(self, run):
+        """What the run sent after its last cursor shape of its own."""
+        return run.output[run.output.rindex(b"\x1b[3 q") + 4:]
+
+    def test_late_reply_in_pieces_is_not_typed(self):
+        run = self.start()
+        asked = run.read_until(QUESTION)
+        began = time.time()
+        for at, piece in ((0.15, b"\x1bP1$r"), (0.3, b"4 q\x1b\\")):
+            time.sleep(max(0, began + at - time.time()))
+            run.send(piece)
+        run.send(ATTRIBUTES_REPLY)
+        self.finish_batch(run, BATCH, asked)
+        self.assertIn(b"Center X: ? 46\x1b[2;1H", run.output)
+        self.assertIn(b"\x1b[4 q", self.ending(run))
+
+    def test_eight_bit_replies_are_not_typed(self):
+        # DCS 1 $ r 2 SP q ST and CSI ? 64 ; 1 c with 8-bit controls, as
+        # bytes and UTF-8 encoded on a UTF-8 terminal, as bytes elsewhere.
+        for lang, reply in (("C.UTF-8", b"\x901$r2 q\x9c\x9b?64;1c"),
+                            ("C.UTF-8", b"\xc2\x901$r2 q\xc2\x9c\xc2\x9b?64;1c"),
+                            ("C", b"\x901$r2 q\x9c\x9b?64;1c")):
+            with self.subTest(lang=lang, reply=reply):
+                run = self.start(lang=lang)
+                asked = run.read_until(QUESTION)
+                run.send(reply)
+                try:
+                    self.finish_batch(run, BATCH, asked)
+                finally:
+                    run.kill()  # it holds the list file
+                self.assertIn(b"Center X: ? 46\x1b[2;1H", run.output)
+                self.assertIn(b"\x1b[2 q", self.ending(run))
+                self.assertNotIn(b"$r", run.output)
+
+    def test_long_attributes_reply_ends_the_wait(self):
+        # 60 bytes of attributes: once they came, ESC P is Alt+P again and
+        # 0x9B a code page 437 byte (this terminal is not UTF-8), typed.
+        run = self.start(lang="C")
+        asked = run.read_until(QUESTION)
+        run.send(SHAPE_REPLY + b"\x1b[?" + b";".join([b"64"] + [b"%d" % n for n in range(1, 20)]) +
+                 b"c")
+        self.finish_batch(run, BATCH[:6] + [b"\x1bPab\x9bc", b"2"], asked)
+        self.assertTrue(self.folder.read().startswith(b"Derelict      ab\x9bc,"), self.folder.read())
+        self.assertIn(b"\x1b[2 q", self.ending(run))
 
     def test_enter_typed_ahead_ends_answers(self):
         # Typed during `sleep 1; placegen`: the terminal was cooked, and
