@@ -80,6 +80,7 @@ class PosixPlatform final : public Platform {
   bool keypadApplication_ = false;
   bool insideTmux_ = false;
   bool insideGnuScreen_ = false;
+  bool applicationKeypad_ = false;  // tmux's keypad Enter is 10 in numeric mode
   CursorShape shownShape_ = CursorShape::Default;
   std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;

@@ -33,6 +33,12 @@
 //   CSI Z                                 Shift+Tab
 //   SS3 M, SS3 j..y, SS3 X                application keypad: Enter, * + , - . / 0-9, =
 //
+// Where TERM names st (stKeys), before the rest:
+//
+//   CSI 4 h, CSI 4 l, CSI L               Ins, Shift+Ins, Ctrl+Ins
+//   CSI P, CSI 2 K, CSI M                 Del, Shift+Del, Ctrl+Del (not F1)
+//   CSI 2 J, CSI J, CSI K                 Shift+Home, Ctrl+End, Shift+End
+//
 // While the terminal's replies to the start's questions are awaited:
 //
 //   ESC P string ESC \                    a device control string, never typed;
@@ -137,7 +143,7 @@ void pushKey(KeyDecoder& d, KeyCode key) {
 KeyCode plainByteKey(KeyDecoder& d, unsigned char b, bool cooked) {
   const bool pairedLineFeed = d.afterCarriageReturn;
   d.afterCarriageReturn = b == key::kEnter;
-  if (b == key::kCtrlJ && cooked) return key::kEnter;
+  if (b == key::kCtrlJ && (cooked || d.lineFeedIsKeypadEnter)) return key::kEnter;
   if (b == key::kCtrlJ && d.lineFeedIsEnter) return pairedLineFeed ? key::kIgnored : key::kEnter;
   return b == kDel ? key::kBackspace : b;
 }
@@ -302,6 +308,44 @@ std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final
   return std::nullopt;
 }
 
+// st's editing keys (its config.h key table, numeric keypad; the keypad's
+// Ins and Del send the same): Ins CSI 4 h (Shift+Ins CSI 4 l, Ctrl+Ins
+// CSI L), Del CSI P (Shift+Del CSI 2 K, Ctrl+Del CSI M), Shift+Home CSI 2 J,
+// Ctrl+End CSI J, Shift+End CSI K. Its Home is CSI H with any modifier.
+std::optional<KeyCode> stKeyCode(const Numbers& numbers, unsigned char final,
+                                 unsigned prefixModifiers) {
+  const bool bare = numbers.count == 0;
+  const int p0 = numbers.count == 1 ? numbers.value[0] : -1;
+  std::optional<NamedKey> named;
+  unsigned modifiers = 0;
+  if (p0 == 4 && (final == 'h' || final == 'l')) {
+    named = NamedKey::Insert;
+    modifiers = final == 'l' ? kShift : 0;
+  } else if (bare && final == 'L') {
+    named = NamedKey::Insert;
+    modifiers = kCtrl;
+  } else if (bare && final == 'P') {
+    named = NamedKey::Delete;
+  } else if (bare && final == 'M') {
+    named = NamedKey::Delete;
+    modifiers = kCtrl;
+  } else if (p0 == 2 && final == 'K') {
+    named = NamedKey::Delete;
+    modifiers = kShift;
+  } else if (p0 == 2 && final == 'J') {
+    named = NamedKey::Home;
+    modifiers = kShift;
+  } else if (bare && final == 'J') {
+    named = NamedKey::End;
+    modifiers = kCtrl;
+  } else if (bare && final == 'K') {
+    named = NamedKey::End;
+    modifiers = kShift;
+  }
+  if (!named) return std::nullopt;
+  return editingKey(*named, modifiers | prefixModifiers);
+}
+
 // The attributes' reply, CSI ? ... c: the terminal has answered every
 // question asked before it.
 bool isAttributesReply(const KeyDecoder& d, unsigned char final) {
@@ -318,9 +362,11 @@ void finishSequence(KeyDecoder& d, unsigned char final) {
   if (!readNumbers(d, numbers)) return;
   const unsigned prefixModifiers = d.altPrefix ? kAlt : 0;
   std::optional<KeyCode> key;
-  if (d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@')) {
-    key = tildeKeyCode(numbers, final, prefixModifiers);
-  } else {
+  const bool tilde =
+      d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@');
+  if (d.stKeys && d.introducer == kCsi) key = stKeyCode(numbers, final, prefixModifiers);
+  if (!key && tilde) key = tildeKeyCode(numbers, final, prefixModifiers);
+  if (!key && !tilde) {
     if (numbers.count == 0) key = bareKeyCode(d.introducer, final, prefixModifiers);
     if (!key) key = letterKeyCode(numbers, final, prefixModifiers);
   }

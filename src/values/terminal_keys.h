@@ -64,6 +64,12 @@ struct KeyDecoder {
   std::size_t firstKey = 0;
   std::size_t keyCount = 0;
 
+  // TERM names st, whose editing keys send ANSI editing functions: Ins
+  // CSI 4 h, Del CSI P (not F1), Ctrl+End CSI J, and so on.
+  bool stKeys = false;
+  // TERM names alacritty, which sends 10 for keypad Enter in every keypad
+  // mode, as for Ctrl+J: there 10 is Enter.
+  bool lineFeedIsKeypadEnter = false;
   // The terminal sends UTF-8: a character stands for the code page 437 byte
   // that shows as it (é is 0x82), one with no such byte is refused.
   bool utf8Input = false;

@@ -281,6 +281,29 @@ TEST(KeyDecoderTest, LineFeedIsEnterOnlyWhereAsked) {
                                   kEnter}));
   KeyDecoder plain;
   EXPECT_EQ(decode(plain, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kCtrlJ, kEnter, kCtrlJ}));
+  // alacritty's keypad Enter is 10 in every mode, as its Ctrl+J: each 10 is
+  // Enter, also right after a CR.
+  KeyDecoder alacritty;
+  alacritty.lineFeedIsKeypadEnter = true;
+  EXPECT_EQ(decode(alacritty, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kEnter, kEnter, kEnter}));
+}
+
+// st's editing keys as its key table sends them (measured: Ins, Del,
+// Ctrl+End, Ctrl+Home, Home, End, Ctrl+Ins, Shift+Del, Ctrl+Del, Shift+Home,
+// Shift+End, the keypad's Ins, Del and Up with NumLock off); elsewhere CSI P
+// stays F1 and the others mean nothing.
+TEST(KeyDecoderTest, StEditingKeysWhereTermNamesSt) {
+  const std::vector<std::string> typed = {
+      "\x1b[4h", "\x1b[P",  "\x1b[J", "\x1b[H",  "\x1b[H", "\x1b[4~", "\x1b[L",  "\x1b[2K",
+      "\x1b[M",  "\x1b[2J", "\x1b[K", "\x1b[4h", "\x1b[P", "\x1b[A",  "\x1b[4l", "\x1b[1;2P"};
+  KeyDecoder st;
+  st.stKeys = true;
+  EXPECT_EQ(
+      decode(st, typed),
+      (std::vector<KeyCode>{kInsert, kDelete, kEraseToEnd, kHome, kHome, kEnd, kIgnored, kDelete,
+                            kIgnored, kHome, kEnd, kInsert, kDelete, kRefused, kInsert, kRefused}));
+  KeyDecoder other;
+  EXPECT_EQ(decode(other, {"\x1b[P\x1b[4h\x1b[J\x1b[L\x1b[2K"}), (std::vector<KeyCode>{kIgnored}));
 }
 
 // Bytes typed while the terminal was cooked came with Enter turned into 10:
