@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "values/key_codes.h"
+#include "values/utf8.h"
 
 namespace placegen {
 
@@ -81,8 +82,7 @@ struct KeyDecoder {
   // the keyboard went raw: the terminal turned their Enter into 10 (ICRNL),
   // so a 10 among them is Enter.
   std::size_t cookedBytes = 0;
-  std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
-  char32_t utf8CodePoint = 0;
+  Utf8Reader utf8;  // the character being typed
   // Set by the caller after it asks the terminal for its cursor shape
   // (DECRQSS) and then its attributes (DA1): ESC P then starts a device
   // control string, the shape's reply, read up to its ESC \ and never typed,
