@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace placegen {
@@ -19,6 +20,12 @@ struct Utf8Character {
 // The character that starts text, ASCII included; length 0 when the text
 // is empty or its first byte starts no well-formed character.
 Utf8Character utf8CharacterAt(std::string_view text);
+
+// A name (a file name, a command-line argument) as messages show it:
+// printable ASCII and well-formed characters of two to four bytes as they
+// are, control characters and bytes that are not UTF-8 as \xNN, so that a
+// name cannot send control sequences to the terminal that shows the message.
+std::string escapedName(std::string_view name);
 
 // A character read a byte at a time, as the bytes come.
 class Utf8Reader {
