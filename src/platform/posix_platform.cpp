@@ -75,6 +75,9 @@ PosixPlatform::PosixPlatform() {
     if (terminalFd_ < 0) terminalFd_ = STDIN_FILENO;
   }
   if (stdinTerminal_) rawMode_ = posix::enterRawMode();
+  // A terminal that refuses to tell or to set its modes (EIO) cannot be read
+  // a key at a time: its first read is a device error.
+  rawRefused_ = stdinTerminal_ && !rawMode_;
   // Keys typed ahead while the shell still held the terminal were cooked.
   if (rawMode_) decoder_.cookedBytes = posix::cookedInputQueued();
   // What tmux sends for keypad Enter depends on the keypad's mode (see
@@ -263,6 +266,7 @@ KeyCode PosixPlatform::fillKeys(int timeoutMs) {
 
 KeyCode PosixPlatform::readKey() {
   if (!stdinTerminal_) return readInputByte();
+  if (rawRefused_) return key::kInputFailed;
   KeyCode key = 0;
   while (!takeKey(decoder_, key)) {
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
@@ -282,7 +286,7 @@ KeyCode PosixPlatform::readKey() {
 }
 
 bool PosixPlatform::keyWaiting() {
-  if (!stdinTerminal_) return false;
+  if (!stdinTerminal_ || rawRefused_) return false;
   if (decoder_.keyCount > 0) return true;
   if (!holdTerminal()) return false;
   pollfd poller{STDIN_FILENO, POLLIN, 0};

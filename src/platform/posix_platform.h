@@ -76,6 +76,7 @@ class PosixPlatform final : public Platform {
   int terminalFd_ = -1;  // where the screen's bytes go
   bool ownTerminalFd_ = false;
   bool rawMode_ = false;
+  bool rawRefused_ = false;  // standard input is a terminal, but not raw
   bool restored_ = false;
   bool keypadApplication_ = false;
   bool insideTmux_ = false;

@@ -6,7 +6,9 @@ or long. A pseudo-terminal of the test's own plays the terminal."""
 import fcntl
 import os
 import pty
+import shutil
 import struct
+import tempfile
 import termios
 import time
 import unittest
@@ -107,6 +109,26 @@ class TerminalInputTest(unittest.TestCase):
         self.finish_batch(run, BATCH[:6] + [b"\x1bPab\x9bc", b"2"], asked)
         self.assertTrue(self.folder.read().startswith(b"Derelict      ab\x9bc,"), self.folder.read())
         self.assertIn(b"\x1b[2 q", self.ending(run))
+
+    def test_refused_modes_are_a_device_error(self):
+        # The terminal refuses to tell or to set its modes (EIO): the
+        # keyboard cannot be raw, and its first read is reported.
+        shims = tempfile.mkdtemp(prefix="placegen-shims-")
+        self.addCleanup(shutil.rmtree, shims, True)
+        shim = harness.build_shim("refused_modes", shims)
+        options = {"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"]} if "ASAN_OPTIONS" in os.environ else {}
+        for refused in ("tcgetattr", "tcsetattr"):
+            with self.subTest(refused=refused):
+                run = self.start(env=dict(options, LD_PRELOAD=shim, PLACEGEN_REFUSED_MODES=refused))
+                try:
+                    run.read_until(b"Hit any key to return to system")
+                    self.assertEqual(run.finish(), 0)
+                finally:
+                    run.kill()
+                self.assertIn(b"Center X: ? \x1b[2;1HDevice I/O error in module PLACEGEN at address "
+                              b"2000:0010", run.output)
+                self.assertNotIn(QUESTION, run.output)
+                self.assertEqual(self.folder.read(), b"")
 
     def test_enter_typed_ahead_ends_answers(self):
         # Typed during `sleep 1; placegen`: the terminal was cooked, and
