@@ -2,10 +2,13 @@
 
 #include <new>
 
+#include "console/run_ending.h"
+
 namespace placegen {
 
 void startConsole(Console& console, Platform& platform) {
   console.platform = &platform;
+  endsWithoutMemory(console, false);
   console.stdinIsConsole = platform.stdinIsConsole();
   console.stdoutIsConsole = platform.stdoutIsConsole();
   console.consoleAttached = console.stdinIsConsole && console.stdoutIsConsole;
@@ -33,6 +36,7 @@ void startConsole(Console& console, Platform& platform) {
     console.stdoutIsConsole = false;
     console.startedWithoutMemory = true;
   }
+  endsWithoutMemory(console, true);
 }
 
 void writeText(Console& console, std::string_view text) {
