@@ -278,6 +278,8 @@ KeyCode PosixPlatform::readKey() {
       continue;
     }
     takeShapeReport();
+    // Keys typed while a stop had given the keyboard back to the shell.
+    decoder_.cookedBytes += posix::cookedInputQueued();
     if (posix::takeRepaintRequest()) return key::kScreenChanged;
     const KeyCode lost = fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1);
     if (lost != 0) return lost;
@@ -296,6 +298,7 @@ bool PosixPlatform::keyWaiting() {
 void PosixPlatform::discardTypeAhead() {
   if (!stdinTerminal_) return;
   if (holdTerminal()) ::tcflush(STDIN_FILENO, TCIFLUSH);
+  posix::cookedInputQueued();  // those bytes are gone
   // A fresh decoder that reads as this one does.
   KeyDecoder fresh;
   fresh.utf8Input = decoder_.utf8Input;

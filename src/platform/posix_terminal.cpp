@@ -34,9 +34,14 @@ bool setModes(int fd, const termios& modes, int when) {
   }
 }
 
-// The terminal's modes now are the raw ones, as far as reading keys goes.
-bool modesAreRaw() {
-  termios now{};
+// Bytes typed before the last entry made the keyboard raw, with Enter
+// turned into 10 (cookedInputQueued).
+volatile sig_atomic_t gCookedQueued = 0;
+
+// The terminal's modes now are the raw ones, as far as reading keys goes;
+// now receives them (zero if they cannot be had).
+bool modesAreRaw(termios& now) {
+  now = termios{};
   if (::tcgetattr(STDIN_FILENO, &now) != 0) return false;
   return now.c_iflag == gRawModes.c_iflag && now.c_oflag == gRawModes.c_oflag &&
          now.c_cflag == gRawModes.c_cflag && now.c_lflag == gRawModes.c_lflag &&
@@ -83,9 +88,20 @@ bool enterRawMode() {
   gRaw = 1;
   // The terminal's own modes, not the flag, tell whether they must be set:
   // a shell that had the terminal meanwhile has put its own.
-  if (modesAreRaw() || setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) return true;
-  gRaw = 0;
-  return false;
+  termios now{};
+  if (modesAreRaw(now)) return true;
+  if (!setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) {
+    gRaw = 0;
+    return false;
+  }
+  // What was typed while the modes were cooked came through them: with
+  // ICRNL, each Enter as 10.
+  int queued = 0;
+  if ((now.c_iflag & ICRNL) != 0 && (now.c_iflag & IGNCR) == 0 &&
+      ::ioctl(STDIN_FILENO, FIONREAD, &queued) == 0 && queued > 0) {
+    gCookedQueued = queued;
+  }
+  return true;
 }
 
 bool leaveRawMode(bool atOnce) {
@@ -103,7 +119,8 @@ bool leaveRawMode(bool atOnce) {
   sigemptyset(&stopForOutput);
   sigaddset(&stopForOutput, SIGTTOU);
   ::pthread_sigmask(SIG_BLOCK, &stopForOutput, &saved);
-  if (inForeground(STDIN_FILENO) || modesAreRaw()) {
+  termios now{};
+  if (inForeground(STDIN_FILENO) || modesAreRaw(now)) {
     setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
   }
   ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
@@ -111,12 +128,9 @@ bool leaveRawMode(bool atOnce) {
 }
 
 std::size_t cookedInputQueued() {
-  int queued = 0;
-  if (!gModesKnown || (gFoundModes.c_iflag & ICRNL) == 0 || (gFoundModes.c_iflag & IGNCR) != 0 ||
-      ::ioctl(STDIN_FILENO, FIONREAD, &queued) != 0 || queued < 0) {
-    return 0;
-  }
-  return static_cast<std::size_t>(queued);
+  const int queued = gCookedQueued;
+  gCookedQueued = 0;
+  return queued > 0 ? static_cast<std::size_t>(queued) : 0;
 }
 
 bool inForeground(int fd) {

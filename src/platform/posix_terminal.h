@@ -29,10 +29,11 @@ termios rawModes(termios modes);
 bool enterRawMode();
 bool leaveRawMode(bool atOnce = false);
 
-// How many bytes wait to be read that came while the terminal was still
-// cooked, with Enter turned into 10: those the first entry into the raw
-// keyboard found queued (asked right after it), when the modes found had
-// ICRNL; else 0.
+// How many bytes waited to be read when an entry into the raw keyboard last
+// changed the modes, which came through the cooked modes before it (with
+// ICRNL, Enter as 10): asked once, then 0 until an entry makes it raw again
+// (at the start, or taking the keyboard back after a stop). Async-signal-safe
+// to set; the run takes it.
 std::size_t cookedInputQueued();
 
 // The run's process group is the terminal's foreground group: only then may

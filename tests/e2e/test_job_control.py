@@ -99,6 +99,20 @@ class JobControlTest(harness.TerminalCase):
                          what="the screen with its labels again")
         self.finish(session, BATCH[1:])
 
+    def test_keys_typed_before_fg_takes_the_keyboard_end_answers(self):
+        # Typed while `sleep 1` holds the terminal in the shell's cooked
+        # modes, which turn Enter into 10: still Enter once fg goes on.
+        session = self.start_in_shell()
+        self.answer(session, BATCH[0])
+        session.wait_text("Center Y: ?")
+        self.stop(session)
+        self.answer(session, "sleep 1; fg")
+        session.wait_text("sleep 1; fg")
+        self.answer(session, BATCH[1])
+        rows = session.wait_text("Center Z: ?")
+        self.assertEqual(rows[:2], ["Center X: ? 100", "Center Y: ? 0"])
+        self.finish(session, BATCH[2:])
+
     # The script stops at once, and the shell takes the terminal while
     # placegen is still giving it back; with placegen's writes slowed (strace
     # attached), the shell has it before the stop handler runs.
