@@ -306,6 +306,8 @@ class ScreenMemoryTest(ShimCase):
         # Every request fails, the C++ runtime's own reserve for exceptions
         # (taken before main) too: the report comes out all the same, through
         # a pipe and at a terminal, where the key wait ends the run.
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
         self.folder.write(OLDER)
         none = preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_ALLOCATIONS="0")
         self.assertEqual(self.run_seeded(lines(batch(3) + [b"n"]), none),
