@@ -179,8 +179,14 @@ extern "C" void onStop(int signal) {
   sigset_t stopping;
   sigemptyset(&stopping);
   sigaddset(&stopping, signal);
+  // A continue that came while the terminal was being given back (fg typed
+  // quickly, a slow terminal) waits here, blocked: the stop it answered must
+  // not come after it, with nothing left to end it, so the run goes on at
+  // once. (Looked at before the stop is raised, which would discard it.)
+  sigset_t pending;
+  const bool continued = ::sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
   // Blocked while its handler runs: it stops the process once unblocked.
-  ::raise(signal);
+  if (!continued) ::raise(signal);
   ::sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
   ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
   ::sigaction(signal, &ours, nullptr);
