@@ -6,8 +6,9 @@ gets the keyboard back after every stop, however soon the shell takes the
 terminal."""
 
 import os
+import shutil
 import signal
-import subprocess
+import tempfile
 import time
 import unittest
 
@@ -114,47 +115,48 @@ class JobControlTest(harness.TerminalCase):
         self.finish(session, BATCH[2:])
 
     # The script stops at once, and the shell takes the terminal while
-    # placegen is still giving it back; with placegen's writes slowed (strace
-    # attached), the shell has it before the stop handler runs.
+    # placegen is still giving it back; with placegen's writes to the
+    # terminal slowed (a preloaded shim), always.
     def test_wrapped_job_has_its_keyboard_after_each_fg(self):
-        self.check_wrapped_job(slowed=False)
+        self.check_wrapped_job()
 
     def test_wrapped_job_with_slow_writes_has_its_keyboard_after_each_fg(self):
-        self.check_wrapped_job(slowed=True)
+        shims = tempfile.mkdtemp(prefix="placegen-shims-")
+        self.addCleanup(shutil.rmtree, shims, True)
+        shim = harness.build_shim("slow_writes", shims)
+        self.check_wrapped_job("env LD_PRELOAD=%s PLACEGEN_SHIM_WRITE_DELAY_MS=200 " % shim)
 
-    def check_wrapped_job(self, slowed):
-        session = self.start(SHELL)
+    def check_wrapped_job(self, prefix=""):
+        # A sanitized build takes a preloaded library only with the
+        # sanitizer's options, which the session does not inherit.
+        options = {"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"]} if "ASAN_OPTIONS" in os.environ else {}
+        session = self.start(SHELL, env=options)
         session.wait_text("$")
-        self.folder.write(b"echo $$ > .job\nsh -c 'echo $$ > .pid; exec %s'\necho wrapper-ended\n"
-                          % harness.BINARY.encode(), "wrap.sh")
+        self.folder.write(b"echo $$ > .job\nsh -c 'echo $$ > .pid; exec %s%s'\necho wrapper-ended\n"
+                          % (prefix.encode(), harness.BINARY.encode()), "wrap.sh")
         self.answer(session, "stty -a > .stty-before; sh wrap.sh")
         session.wait_text("Center X: ?")
         session.wait_raw()
-        tracer = None
-        if slowed:
-            tracer = subprocess.Popen(["strace", "-o", "/dev/null", "-p", str(self.pid()), "-e",
-                                       "trace=write", "-e", "inject=write:delay_enter=200000"],
-                                      stderr=subprocess.PIPE)
-            self.addCleanup(tracer.kill)
-            time.sleep(1)  # attached
         job = int(harness.slurp(self.folder.file(".job")))
-        try:
-            for answered, text in enumerate(BATCH[:3]):
-                os.killpg(job, signal.SIGTSTP)
-                session.wait_text("Stopped")
-                self.shell(session, "clear; echo stopped-$((6*%d))" % (answered + 1),
-                           "stopped-%d" % (6 * (answered + 1)))
-                self.answer(session, "fg")
-                # Typed at once: raw or not, the keys wait in the terminal.
-                self.answer(session, text)
-                session.wait_text(harness.PROMPTS[answered + 1], timeout=15)
-        finally:
-            if tracer:
-                tracer.kill()
-                tracer.wait()
-        self.finish(session, BATCH[3:])
-        session.wait_text("wrapper-ended")
-
+        for answered, text in enumerate(BATCH[:3]):
+            os.killpg(job, signal.SIGTSTP)
+            session.wait_text("Stopped")
+            self.shell(session, "clear; echo stopped-$((6*%d))" % (answered + 1),
+                       "stopped-%d" % (6 * (answered + 1)))
+            self.answer(session, "fg")
+            # Typed at once: raw or not, the keys wait in the terminal.
+            self.answer(session, text)
+            session.wait_text(harness.PROMPTS[answered + 1], timeout=15)
+        for text in BATCH[3:]:
+            self.answer(session, text)
+        session.wait_text("Add more derelicts (y/n)? ", timeout=30)
+        self.answer(session, "n")
+        # The shell's command only once the run has ended: typed sooner, a
+        # slow ending would take it as keys.
+        session.wait_text("wrapper-ended", timeout=60)
+        self.shell(session, "stty -a > .stty-after; echo ended-$((6*7))", "ended-42")
+        self.assertEqual(self.stty(".stty-before"), self.stty(".stty-after"))
+        self.assertEqual(len(whole_lines(self.folder.read())), 2)
 
 if __name__ == "__main__":
     harness.main()
