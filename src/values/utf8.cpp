@@ -55,23 +55,8 @@ Utf8Character utf8CharacterAt(std::string_view text) {
 }
 
 std::string escapedName(std::string_view name) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string shown;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed character of two to four bytes stays as it is.
-    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
-    if (length > 1) {
-      shown += name.substr(i, length);
-      i += length - 1;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      shown += static_cast<char>(byte);
-    } else {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    }
-  }
+  putEscapedName(name, [&shown](std::string_view part) { shown += part; });
   return shown;
 }
 
