@@ -42,28 +42,27 @@ class TerminalKeysTest(harness.TerminalCase):
         self.assertEqual(rows[0], "Center X: ? 46")
         self.finish(session, BATCH[1:])
 
+    # The keypad in application mode: keypad Enter is ESC O M, and Ctrl+J
+    # (10) still means nothing.
     def test_tmux_pane_without_tmux_variable(self):
-        # The keypad in application mode: keypad Enter is ESC O M, and
-        # Ctrl+J (10) still means nothing.
-        for term in ("tmux-256color", "screen-256color"):
-            with self.subTest(term=term):
-                session = self.start("unset TMUX; " + harness.stty_checked(harness.BINARY),
-                                     env={"TERM": term})
-                try:
-                    session.wait_text("Center X: ?")
-                    session.wait_raw()
-                    session.keys("KP4", "KP6", "KPEnter")
-                    session.wait_text("Center Y: ?")
-                    session.literal("1")
-                    session.keys("C-j")
-                    session.literal("3")
-                    session.keys("KPEnter")
-                    rows = session.wait_text("Center Z: ?")
-                    self.assertEqual(rows[:2], ["Center X: ? 46", "Center Y: ? 13"])
-                    self.finish(session, BATCH[2:])
-                finally:
-                    session.kill()  # it holds the list file
+        self.check_pane_without_tmux_variable("tmux-256color")
 
+    def test_screen_term_pane_without_tmux_variable(self):
+        self.check_pane_without_tmux_variable("screen-256color")
+
+    def check_pane_without_tmux_variable(self, term):
+        session = self.start("unset TMUX; " + harness.stty_checked(harness.BINARY), env={"TERM": term})
+        session.wait_text("Center X: ?")
+        session.wait_raw()
+        session.keys("KP4", "KP6", "KPEnter")
+        session.wait_text("Center Y: ?")
+        session.literal("1")
+        session.keys("C-j")
+        session.literal("3")
+        session.keys("KPEnter")
+        rows = session.wait_text("Center Z: ?")
+        self.assertEqual(rows[:2], ["Center X: ? 46", "Center Y: ? 13"])
+        self.finish(session, BATCH[2:])
 
 if __name__ == "__main__":
     harness.main()
