@@ -28,7 +28,8 @@ std::string usageText() {
          "]\n"
          "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
          "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
-         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb),\n"
+         "or as a page that shows them in 3-D in a web browser (OUT.html).\n"
          "  -o OUT         the output file; - writes it to standard output; its\n"
          "                 extension (" +
          formatExtensions(", ", ", ") +
@@ -50,25 +51,11 @@ void report(std::string_view message) {
   std::fprintf(stderr, "placegen-view: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-// A file name's parts as messages show them, handed to put one by one.
+// A file name's parts as messages show them (values/utf8.h), handed to put
+// one by one.
 template <typename Put>
 void showFileName(std::string_view name, Put&& put) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed character of two to four bytes stays as it is.
-    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
-    if (length > 1) {
-      put(name.substr(i, length));
-      i += length - 1;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      put(name.substr(i, 1));
-    } else {
-      const std::array<char, 4> escape = {'\\', 'x', kHexDigits[byte >> 4],
-                                          kHexDigits[byte & 0x0F]};
-      put(std::string_view(escape.data(), escape.size()));
-    }
-  }
+  putEscapedName(name, std::forward<Put>(put));
 }
 
 // A message laid out in storage of its own, which needs no memory; one
@@ -182,10 +169,10 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
   } else if (!formatGiven) {
     command.format = formatOfPath(command.outputPath);
   }
-  if (error.empty() && command.layout != SceneLayout::ByCount &&
-      command.format == OutputFormat::Svg) {
+  const bool scene = command.format == OutputFormat::Gltf || command.format == OutputFormat::Glb;
+  if (error.empty() && command.layout != SceneLayout::ByCount && !scene) {
     error = std::string(command.layout == SceneLayout::Instances ? "--instances" : "--nodes") +
-            " is for a scene (.gltf, .glb), not a picture";
+            " is for a scene (.gltf, .glb), not a " + std::string(formatRow(command.format).noun);
   }
   if (!error.empty()) return Failure{error};
   return command;
