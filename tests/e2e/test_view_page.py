@@ -63,7 +63,8 @@ def embedded(page):
     width = head["typeBytes"]
     code = {1: "B", 2: "H", 4: "I"}[width]
     types = struct.unpack("<%d%s" % (count, code), base64.b64decode(part(b"types")))
-    angles = struct.unpack("<%dH" % (2 * count), base64.b64decode(part(b"angles")))
+    angle_bytes = base64.b64decode(part(b"angles"))
+    angles = [int.from_bytes(angle_bytes[k:k + 3], "little") for k in range(0, 6 * count, 3)]
     texts = part(b"texts").decode().split("\n")[:-1] if count else []
     return head, positions, types, angles, texts
 
@@ -139,7 +140,8 @@ class EmbeddedDataTest(PageCase):
                 exact = float(numbers[axis]) - head["centre"][axis]
                 self.assertEqual(positions[3 * i + axis], struct.unpack("<f", struct.pack("<f", exact))[0])
             for k in range(2):
-                steps = round((float(numbers[3 + k]) % 360) / 360 * 65536) % 65536
+                single = struct.unpack("<f", struct.pack("<f", float(numbers[3 + k])))[0]
+                steps = round((single % 360) / 360 * (1 << 24)) % (1 << 24)
                 self.assertEqual(angles[2 * i + k], steps)
         for axis in range(3):
             values = [float(t.split(",")[axis]) for t in texts]

@@ -317,7 +317,8 @@ function start() {
     const euler = new Euler();
     const position = new Vector3();
     const unit = new Vector3(1, 1, 1);
-    const degree = (2 * Math.PI) / 65536;
+    const step = (2 * Math.PI) / 16777216;
+    const angle = (at) => (angles[at] | (angles[at + 1] << 8) | (angles[at + 2] << 16)) * step;
     for (let k = 0; k < inRange.length && shapeCount < kMostShapes; ++k) {
       if (depths[k] > limit) continue;
       const i = inRange[k];
@@ -326,7 +327,7 @@ function start() {
       const z = positions[3 * i + 2];
       // The heading turns +X toward +Z about Y, then the pitch tilts it
       // toward +Y: a turn about Y by -heading after one about Z by pitch.
-      euler.set(0, -angles[2 * i] * degree, angles[2 * i + 1] * degree, 'YZX');
+      euler.set(0, -angle(6 * i), angle(6 * i + 3), 'YZX');
       quaternion.setFromEuler(euler);
       matrix.compose(position.set(x, y, z), quaternion, unit);
       shapes.setMatrixAt(shapeCount, matrix);
