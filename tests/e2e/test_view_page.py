@@ -3,8 +3,9 @@ and checked against the list file; the page in headless Chromium (software
 WebGL), driven through the DevTools protocol with every request but the
 page's own file refused: it draws without a script error and asks for
 nothing else; each type's colour is where project() puts its objects; a
-click selects a line; the fragment hides types and chooses the view; a
-million lines are ready within 5 s. Firefox opens it too; a browser
+click selects a line; the fragment hides types and chooses the view;
+each placeholder points as the glTF scene points its object; a million
+lines are ready within 5 s. Firefox opens it too; a browser
 without WebGL says so. And the committed script bundle is what its source
 makes (tools/build-page --check, with three.js and esbuild from
 $PLACEGEN_NODE_MODULES, where tools/test-all installs them)."""
@@ -63,7 +64,8 @@ def embedded(page):
     width = head["typeBytes"]
     code = {1: "B", 2: "H", 4: "I"}[width]
     types = struct.unpack("<%d%s" % (count, code), base64.b64decode(part(b"types")))
-    angles = struct.unpack("<%dH" % (2 * count), base64.b64decode(part(b"angles")))
+    angle_bytes = base64.b64decode(part(b"angles"))
+    angles = [int.from_bytes(angle_bytes[k:k + 3], "little") for k in range(0, 6 * count, 3)]
     texts = part(b"texts").decode().split("\n")[:-1] if count else []
     return head, positions, types, angles, texts
 
@@ -139,7 +141,8 @@ class EmbeddedDataTest(PageCase):
                 exact = float(numbers[axis]) - head["centre"][axis]
                 self.assertEqual(positions[3 * i + axis], struct.unpack("<f", struct.pack("<f", exact))[0])
             for k in range(2):
-                steps = round((float(numbers[3 + k]) % 360) / 360 * 65536) % 65536
+                single = struct.unpack("<f", struct.pack("<f", float(numbers[3 + k])))[0]
+                steps = round((single % 360) / 360 * (1 << 24)) % (1 << 24)
                 self.assertEqual(angles[2 * i + k], steps)
         for axis in range(3):
             values = [float(t.split(",")[axis]) for t in texts]
@@ -319,6 +322,42 @@ class ChromiumPageTest(PageCase):
         browser.pump(0.3)
         self.assertNotEqual(browser.evaluate("placegenView.project(10)"), before)
         self.assertEqual(browser.evaluate("location.hash"), "")
+
+
+class DirectionTest(PageCase):
+    """Each placeholder points where the glTF scene of the same list points
+    its object: direction(N) against the node's rotation applied to +X."""
+
+    def assert_directions_as_in_scene(self):
+        self.page("-o", "field.html")
+        self.page("--nodes", "-o", "field.gltf")
+        nodes = json.loads(self.folder.read("field.gltf"))["nodes"][:-1]
+        browser = self.browser()
+        self.open_page(browser)
+        directions = browser.evaluate("[...Array(%d).keys()].map(i => placegenView.direction(i + 1))"
+                                      % len(nodes))
+        texts = embedded(self.folder.read("field.html"))[4]
+        for line, (node, got) in enumerate(zip(nodes, directions), 1):
+            x, y, z, w = node["rotation"]
+            wanted = (1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y))
+            error = max(abs(a - b) for a, b in zip(got, wanted))
+            self.assertLess(error, 1e-5, (line, texts[line - 1], got, wanted))
+        self.assertEqual(browser.evaluate("[0, %d, 1.5].map(placegenView.direction)"
+                                          % (len(nodes) + 1)), [None, None, None])
+
+    def test_hand_made_angles(self):
+        quarters = [b"0", b"90", b"-90", b"180", b"-180"]
+        pairs = [(h, p) for h in quarters for p in quarters]
+        pairs += [(b"30", b"45"), (b"-120.8", b"47.3"), (b"47.3", b"-120.8"), (b"270", b"-30"),
+                  (b"720.5", b"-60"), (b"-1.234568E+07", b"12.5"), (b"0.001", b"359.999")]
+        self.write_list(b"".join(LINE % (b"A", b"%d" % k, b"0", b"0", h, p)
+                                 for k, (h, p) in enumerate(pairs)))
+        self.assert_directions_as_in_scene()
+
+    def test_random_list(self):
+        answers = [b"0", b"0", b"0", b"100", b"100", b"100", b"RANDOM", b"2000", b"n"]
+        self.assertEqual(run_piped(self.folder, lines(answers), prefix=CLOCK).returncode, 0)
+        self.assert_directions_as_in_scene()
 
 
 class ExamplePageTest(PageCase):

@@ -46,9 +46,9 @@ TEST(ViewPage, EveryPartOfTheTemplateFilled) {
   EXPECT_EQ(part(page, "texts"), "1,2,3,90,-90\n-1,-.5,1.234568E+07,720.5,0\n");
   // Two one-byte type indices.
   EXPECT_EQ(part(page, "types"), "AAE=");
-  // Angles as 16-bit shares of a turn: 90, 270 (-90); 0.5 (720.5), 0.
-  // 16384 = 0x4000, 49152 = 0xC000, 91 = 0x5B, little-endian.
-  EXPECT_EQ(part(page, "angles"), "AEAAwFsAAAA=");
+  // Angles as 24-bit shares of a turn, three bytes each: 90, 270 (-90);
+  // 0.5 (720.5), 0. 0x400000, 0xC00000, 23302 = 0x5B06, little-endian.
+  EXPECT_EQ(part(page, "angles"), "AABAAADABlsAAAAA");
   const std::string head = part(page, "head");
   EXPECT_NE(head.find("\"name\":\"B\\u003cx>\""), std::string::npos) << head;
   EXPECT_NE(head.find("\"count\":2,"), std::string::npos) << head;

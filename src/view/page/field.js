@@ -297,6 +297,24 @@ function start() {
     }
   }
 
+  // How the line's placeholder is turned, as the scene turns it: the
+  // heading turns +X toward +Z about Y, then the pitch tilts it toward +Y,
+  // a turn about Y by -heading after one about Z by pitch.
+  const quaternion = new Quaternion();
+  const euler = new Euler();
+  const angleStep = (2 * Math.PI) / 16777216;
+  const angleOf = (at) => (angles[at] | (angles[at + 1] << 8) | (angles[at + 2] << 16)) * angleStep;
+  function turnOf(i) {
+    euler.set(0, -angleOf(6 * i), angleOf(6 * i + 3), 'YZX');
+    return quaternion.setFromEuler(euler);
+  }
+
+  // The unit vector the line's placeholder points along (its own +X).
+  function direction(line) {
+    if (!Number.isInteger(line) || line < 1 || line > count) return null;
+    return new Vector3(1, 0, 0).applyQuaternion(turnOf(line - 1)).toArray();
+  }
+
   // Chooses which lines are drawn as shapes: those on screen whose shape
   // outgrows the dot, the nearest kMostShapes of them.
   function chooseShapes() {
@@ -313,22 +331,15 @@ function start() {
     if (inRange.length > kMostShapes) limit = Float64Array.from(depths).sort()[kMostShapes - 1];
     for (let k = 0; k < shapeCount; ++k) shapedFlags[shapeIndices[k]] = 0;
     shapeCount = 0;
-    const quaternion = new Quaternion();
-    const euler = new Euler();
     const position = new Vector3();
     const unit = new Vector3(1, 1, 1);
-    const degree = (2 * Math.PI) / 65536;
     for (let k = 0; k < inRange.length && shapeCount < kMostShapes; ++k) {
       if (depths[k] > limit) continue;
       const i = inRange[k];
       const x = positions[3 * i];
       const y = positions[3 * i + 1];
       const z = positions[3 * i + 2];
-      // The heading turns +X toward +Z about Y, then the pitch tilts it
-      // toward +Y: a turn about Y by -heading after one about Z by pitch.
-      euler.set(0, -angles[2 * i] * degree, angles[2 * i + 1] * degree, 'YZX');
-      quaternion.setFromEuler(euler);
-      matrix.compose(position.set(x, y, z), quaternion, unit);
+      matrix.compose(position.set(x, y, z), turnOf(i), unit);
       shapes.setMatrixAt(shapeCount, matrix);
       shapes.setColorAt(shapeCount, typeColours[types[i]]);
       shapeIndices[shapeCount++] = i;
@@ -584,6 +595,7 @@ function start() {
 
   window.placegenView = {
     project,
+    direction,
     select(line) {
       select(line);
       render();

@@ -1,7 +1,7 @@
 // The field as placegen-view embeds it in the page (page.html): a head of
 // JSON (names, colours, counts, centre, axes) and per line, as Base64 of
 // little-endian arrays, its position relative to the field's centre (three
-// singles), its type's number and its two angles (16-bit shares of a turn),
+// singles), its type's number and its two angles (24-bit shares of a turn, three bytes each),
 // and its five numbers as the file writes them, one text line each.
 
 export function elementText(id) {
@@ -27,7 +27,7 @@ export function readField() {
   const typeBytes = bytesOfBase64(elementText('placegen-types'));
   const typeArray = head.typeBytes === 1 ? Uint8Array : head.typeBytes === 2 ? Uint16Array : Uint32Array;
   const types = new typeArray(typeBytes.buffer, 0, count);
-  const angles = new Uint16Array(bytesOfBase64(elementText('placegen-angles')).buffer, 0, count * 2);
+  const angles = bytesOfBase64(elementText('placegen-angles')).subarray(0, count * 6);
   return { head, count, positions, types, angles, texts: null, lineStarts: null };
 }
 

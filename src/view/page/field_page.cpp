@@ -30,9 +30,11 @@ namespace {
 constexpr std::size_t kBinaryPiece = 3 * 16384;
 // Each axis is cut into about this many steps between its ticks.
 constexpr double kTicksPerAxis = 6;
-// An angle as a 16-bit share of a full turn: only the placeholder's
-// direction is drawn from it; the panel shows the file's own text.
-constexpr double kAngleSteps = 65536;
+// An angle as a 24-bit share of a full turn, three bytes: only the
+// placeholder's direction is drawn from it, within 2E-7 radians of the
+// scene's (16 bits would be 5E-5 off, which a script asking the page for a
+// direction would see); the panel shows the file's own text.
+constexpr double kAngleSteps = 1 << 24;
 
 void appendNumber(std::string& text, double value) {
   std::array<char, 32> digits{};
@@ -57,11 +59,12 @@ void appendLittleEndian(std::string& bytes, Value value) {
   }
 }
 
-std::uint16_t angleSteps(float degrees) {
+void appendAngleSteps(std::string& bytes, float degrees) {
   double turn = std::fmod(static_cast<double>(degrees), 360.0);
   if (turn < 0) turn += 360;
-  return static_cast<std::uint16_t>(
-      static_cast<std::uint32_t>(std::lround(turn / 360 * kAngleSteps)) & 0xFFFF);
+  const auto steps = static_cast<std::uint32_t>(std::lround(turn / 360 * kAngleSteps));
+  for (unsigned shift = 0; shift < 24; shift += 8)
+    bytes += static_cast<char>(steps >> shift & 0xFF);
 }
 
 std::size_t typeIndexBytes(std::size_t typeCount) {
@@ -249,8 +252,8 @@ void writePart(std::string_view name, const DerelictList& list, std::string_view
     });
   } else if (name == "angles") {
     writeBase64(list, write, [&](std::string& bytes, const ListedDerelict& d) {
-      appendLittleEndian(bytes, angleSteps(d.firstAngle));
-      appendLittleEndian(bytes, angleSteps(d.secondAngle));
+      appendAngleSteps(bytes, d.firstAngle);
+      appendAngleSteps(bytes, d.secondAngle);
     });
   } else if (name == "texts") {
     write(texts);
