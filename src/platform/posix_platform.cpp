@@ -205,12 +205,19 @@ bool PosixPlatform::holdTerminal() {
 // are taken again, and the screen is drawn anew.
 void PosixPlatform::takeTerminalAgain() {
   posix::terminalTakenAgain();
+  terminalReturned_ = true;
   if (rawMode_) posix::enterRawMode();
   sendStartModes();
   if (shownShape_ != CursorShape::Default && terminalFd_ >= 0 && !dumb_) {
     posix::writeAll(terminalFd_, shapeSequence(shownShape_));
   }
   posix::requestRepaint();
+}
+
+bool PosixPlatform::takeTerminalReturn() {
+  const bool returned = terminalReturned_;
+  terminalReturned_ = false;
+  return returned;
 }
 
 // The size is asked of the terminal only after it changed (SIGWINCH).

@@ -41,6 +41,7 @@ class PosixPlatform final : public Platform {
   void pauseBriefly() override;
   void restoreConsole() override;
   void setLabelLineRow(int row) override;
+  bool takeTerminalReturn() override;
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;
@@ -78,6 +79,7 @@ class PosixPlatform final : public Platform {
   bool rawMode_ = false;
   bool restored_ = false;
   bool keypadApplication_ = false;
+  bool terminalReturned_ = false;  // taken again after a stop, not yet told
   bool insideTmux_ = false;
   bool insideGnuScreen_ = false;
   CursorShape shownShape_ = CursorShape::Default;
