@@ -93,6 +93,34 @@ void appendScrollRegion(Screen& screen) {
   screen.terminalColumn = 0;
 }
 
+// The bytes of one row of a line, trailing blanks left out.
+std::string_view rowBytes(const Screen& screen, const ScreenLine& line, std::size_t row) {
+  const std::size_t from = row * width(screen);
+  if (from >= line.length) return {};
+  std::string_view bytes(reinterpret_cast<const char*>(screen.text.data()) + line.start + from,
+                         std::min(width(screen), line.length - from));
+  return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+}
+
+void drawRow(Screen& screen, std::string_view bytes, int row) {
+  if (bytes.empty()) return;
+  appendCursorMove(screen, row, 0);
+  for (const char c : bytes) appendGlyph(screen, static_cast<unsigned char>(c));
+  // After the last column the terminal waits to wrap: its cursor counts as unknown.
+  const int length = static_cast<int>(bytes.size());
+  screen.terminalColumn = length < screen.columns ? length : -1;
+}
+
+// A row of the cursor's line that a scroll brought onto the text area:
+// rows of a line taller than the text area hold text there.
+void drawLineRow(Screen& screen, int screenRow) {
+  const long long row = screenRow - screen.lineTop;
+  if (row >= 0) {
+    drawRow(screen, rowBytes(screen, screen.lines.back(), static_cast<std::size_t>(row)),
+            screenRow);
+  }
+}
+
 void scrollTextArea(Screen& screen, long long count) {
   const int last = lastTextRow(screen);
   for (long long step = 0; step < count; ++step) {
@@ -102,15 +130,29 @@ void scrollTextArea(Screen& screen, long long count) {
       // A line feed on the bottom margin scrolls the region by one row.
       appendCursorMove(screen, last, 0);
       screen.pending += '\n';
+      drawLineRow(screen, last);
     }
   }
 }
 
+// The text area moved down, for a cursor whose row of a tall line is above it.
+void scrollTextAreaDown(Screen& screen, long long count) {
+  for (long long step = 0; step < count; ++step) {
+    ++screen.lineTop;
+    // A reverse index on the top margin scrolls the region down by one row.
+    appendCursorMove(screen, 0, 0);
+    screen.pending += sequence::kReverseIndex;
+    drawLineRow(screen, 0);
+  }
+}
+
 // Brings the cursor's row back onto the text area after a change moved it
-// below.
+// below, or above it (a line taller than the text area, edited there).
 void followCursor(Screen& screen) {
-  const long long below = cursorLineRow(screen) - lastTextRow(screen);
+  const long long row = cursorLineRow(screen);
+  const long long below = row - lastTextRow(screen);
   if (below > 0) scrollTextArea(screen, below);
+  if (row < 0 && screen.started) scrollTextAreaDown(screen, -row);
   showCursor(screen);
 }
 
@@ -220,27 +262,9 @@ void forEachShownRow(const Screen& screen, Show show) {
   }
 }
 
-// The bytes of one row of a line, trailing blanks left out.
-std::string_view rowBytes(const Screen& screen, const ScreenLine& line, std::size_t row) {
-  const std::size_t from = row * width(screen);
-  if (from >= line.length) return {};
-  std::string_view bytes(reinterpret_cast<const char*>(screen.text.data()) + line.start + from,
-                         std::min(width(screen), line.length - from));
-  return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
-}
-
 bool cursorRowIsBlank(const Screen& screen) {
   const long long row = screen.cursorRow - screen.lineTop;
   return row < 0 || rowBytes(screen, screen.lines.back(), static_cast<std::size_t>(row)).empty();
-}
-
-void drawRow(Screen& screen, std::string_view bytes, int row) {
-  if (bytes.empty()) return;
-  appendCursorMove(screen, row, 0);
-  for (const char c : bytes) appendGlyph(screen, static_cast<unsigned char>(c));
-  // After the last column the terminal waits to wrap: its cursor counts as unknown.
-  const int length = static_cast<int>(bytes.size());
-  screen.terminalColumn = length < screen.columns ? length : -1;
 }
 
 // The label line's text, its blanks at the end left off, laid out in out
@@ -393,6 +417,8 @@ bool refreshScreenSize(Screen& screen) {
   screen.rows = size.rows;
   screen.columns = size.columns;
   layOutLines(screen);
+  // A line taller than the text area shows from the cursor's row.
+  if (screen.started && cursorLineRow(screen) < 0) screen.lineTop -= cursorLineRow(screen);
   showCursor(screen);
   if (screen.cursorRow < cursorRowBefore) {
     screen.scrolls += static_cast<std::uint64_t>(cursorRowBefore - screen.cursorRow);

@@ -79,15 +79,16 @@ void clearScreen(Screen& screen);
 // edge and scrolling at the bottom of the text area. A cursor whose place is
 // above the text area writes where it shows, on the top row.
 void putText(Screen& screen, std::string_view bytes);
-// Writes bytes into the cursor's line from a place on: those that fall above
-// the text area are kept without being shown (an answer line taller than it,
-// edited there).
+// Writes bytes into the cursor's line from a place on, the text area moved
+// to show that place first: a line taller than the text area is edited on
+// the rows that show the cursor, its other rows kept and drawn when the
+// cursor brings them back.
 void putLineText(Screen& screen, std::size_t place, std::string_view bytes);
 // Cursor to the first column of the row below the one it shows on, scrolling
 // when needed; what its line holds from that row on starts the next line.
 void putLineEnd(Screen& screen);
 // The cursor to a place in its line (0: the line's first byte), the text
-// area scrolled up if that place is below it.
+// area scrolled up if that place is below it, or down if it is above.
 void moveInLine(Screen& screen, std::size_t place);
 // The cursor to a cell of the text area: on a row of its line, or on a row
 // below it, the rows between becoming empty lines (a row above the cursor's
@@ -97,7 +98,8 @@ void ringBell(Screen& screen);
 void toggleLabelLine(Screen& screen);
 // Picks up a changed terminal size and lays the lines out at it: from the top
 // of the text area if they fit, else with the cursor's line ending on its
-// last row; true if it changed. Nothing is sent: repaintScreen shows it.
+// last row (a line taller than the text area from the cursor's row); true if
+// it changed. Nothing is sent: repaintScreen shows it.
 bool refreshScreenSize(Screen& screen);
 // Draws the whole screen again from the lines, whatever the terminal did with
 // its cells: after a size change, or when the terminal comes back to us.

@@ -38,6 +38,10 @@ inline constexpr std::string_view kRestoreCursor =  // DECRC
     "\x1b"
     "8";
 inline constexpr std::string_view kEraseLine = "\x1b[2K";  // EL 2
+// RI: on the region's top row it scrolls the region down, a blank row on top.
+inline constexpr std::string_view kReverseIndex =
+    "\x1b"
+    "M";
 
 namespace detail {
 inline void appendNumber(std::string& out, int value) {

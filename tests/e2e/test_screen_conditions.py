@@ -12,6 +12,8 @@ LABELS = "1       2       3       4       5       6       7       8       9     
 DIGITS = "1234567890" * 4
 PATTERN = "0123456789" * 12
 EDITED = "X" + PATTERN[1:] + "Z"  # PATTERN after Home, X, End, Z
+TALL = "0123456789" * 24
+TALL_EDITED = "XY" + TALL[2:]  # after Home, X, Y
 
 # A case: the window size; the shell command, in which {run} is the program
 # line (placegen, or placegen with its output redirected) with `stty -a`
@@ -168,6 +170,21 @@ CASES = {
         finish=answers("") + answers("1", "n"),
         lines=1,
         file_start=b"Derelict      " + EDITED.encode() + b","),
+    # 240 bytes after the 17-byte prompt in three rows of 80, then Home: the
+    # text area goes back to the line's first row, where the cursor is and
+    # the typed XY shows; End brings the last rows back.
+    "home_in_an_answer_taller_than_the_text_area": case(
+        size=(80, 4),
+        steps=answers(*NUMBERS) + [("text", TALL), ("cursor", 17, 2), ("keys", "Home"),
+                                   ("text", "XY"),
+                                   ("rows", {0: "Derelict Type: ? " + TALL_EDITED[:63],
+                                             1: TALL_EDITED[63:143], 2: TALL_EDITED[143:223]}),
+                                   ("cursor", 19, 0), ("keys", "End")],
+        rows={0: TALL_EDITED[63:143], 1: TALL_EDITED[143:223], 2: TALL_EDITED[223:], 3: ""},
+        cursor=(17, 2),
+        finish=answers("") + answers("1", "n"),
+        lines=1,
+        file_start=b"Derelict      " + TALL_EDITED.encode() + b","),
     # The label line does not outlive the run, whichever way it ends.
     "normal_end_blanks_the_labels": case(
         command=AFTER,
