@@ -36,8 +36,12 @@ struct ScreenLine {
   std::size_t start = 0;   // its first byte in Screen::text
   std::size_t length = 0;  // bytes held
   // Where the cursor stood in it when its line end came: the rows up to that
-  // place's row are the line's, even when they are blank.
+  // place's row are the line's, even when they are blank; what it holds
+  // below that row shows in the next line, where that wrote nothing.
   std::size_t end = 0;
+  // The places of this line that may show the line before it: none for a
+  // line whose predecessor ended past its bytes at every width.
+  std::size_t carried = 0;
 };
 
 struct Screen {

@@ -13,6 +13,8 @@ DIGITS = "1234567890" * 4
 PATTERN = "0123456789" * 12
 EDITED = "X" + PATTERN[1:] + "Z"  # PATTERN after Home, X, End, Z
 TALL = "0123456789" * 24
+SPLIT = "a" * 63 + "b" * 30
+SPLIT_PROMPT = "Derelict Type: ? " + SPLIT
 TALL_EDITED = "XY" + TALL[2:]  # after Home, X, Y
 
 # A case: the window size; the shell command, in which {run} is the program
@@ -185,6 +187,22 @@ CASES = {
         finish=answers("") + answers("1", "n"),
         lines=1,
         file_start=b"Derelict      " + TALL_EDITED.encode() + b","),
+    # Enter with the cursor on the first row of a wrapped answer: the next
+    # prompt goes over what the answer holds on the row below. At 100
+    # columns the answer is laid out on its rows again, the next prompt below
+    # it; back at 80 the rows are those shown before.
+    "enter_inside_a_wrapped_answer_then_resize": case(
+        steps=answers(*NUMBERS) + [("text", SPLIT), ("keys", "Home", "Enter"),
+                                   ("rows", {6: SPLIT_PROMPT[:80],
+                                             7: "Derelict Number: ? " + "b" * 11}),
+                                   ("resize", 100, 25), ("text", "1"),
+                                   ("rows", {6: SPLIT_PROMPT[:100], 7: "Derelict Number: ? 1",
+                                             8: ""}),
+                                   ("resize", 80, 25)],
+        rows={6: SPLIT_PROMPT[:80], 7: "Derelict Number: ? 1" + "b" * 10, 8: ""},
+        cursor=(20, 7),
+        finish=answers("") + answers("n"),
+        lines=1),
     # The label line does not outlive the run, whichever way it ends.
     "normal_end_blanks_the_labels": case(
         command=AFTER,
