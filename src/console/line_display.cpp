@@ -11,13 +11,10 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Without UTF-8 only plain ASCII can be shown as it is.
 void appendShownByte(LineDisplay& display, unsigned char byte) {
-  if (display.utf8) {
-    display.pending += glyphFor(byte);
-  } else {
-    // Without UTF-8 only plain ASCII can be shown as it is.
-    display.pending += (byte >= 32 && byte < 127) ? static_cast<char>(byte) : '?';
-  }
+  placegen::appendShownByte(display.pending, byte,
+                            display.utf8 ? GlyphShowing::Utf8 : GlyphShowing::AsciiOnly);
 }
 
 // Where an index of the echo lies: its row (0 = the answer's first) and

@@ -124,13 +124,9 @@ void appendCursorMove(Screen& screen, int row, int column) {
   screen.terminalColumn = column;
 }
 
+// Without UTF-8 only plain ASCII can be shown as it is.
 void appendGlyph(Screen& screen, unsigned char byte) {
-  if (screen.utf8) {
-    screen.pending += glyphFor(byte);
-  } else {
-    // Without UTF-8 only plain ASCII can be shown as it is.
-    screen.pending += (byte >= 32 && byte < 127) ? static_cast<char>(byte) : '?';
-  }
+  appendShownByte(screen.pending, byte, screen.utf8 ? GlyphShowing::Utf8 : GlyphShowing::AsciiOnly);
 }
 
 void appendScrollRegion(Screen& screen) {

@@ -111,14 +111,17 @@ void ConsoleWriter::takeSequenceByte(unsigned char byte) {
 
 // Text bytes are UTF-8; the control bytes among them act at once.
 void ConsoleWriter::takeTextByte(unsigned char byte) {
-  if (utf8BytesLeft_ > 0 && (byte & 0xC0) == 0x80) {
-    utf8CodePoint_ = (utf8CodePoint_ << 6) | (byte & 0x3F);
-    if (--utf8BytesLeft_ == 0) addCodePoint(utf8CodePoint_);
-    return;
-  }
-  if (utf8BytesLeft_ > 0) {
-    utf8BytesLeft_ = 0;
-    addCodePoint(0xFFFD);
+  if (utf8_.inside()) {
+    switch (utf8_.take(byte)) {
+      case Utf8Reader::Step::Partial:
+        return;
+      case Utf8Reader::Step::Character:
+        addCodePoint(utf8_.codePoint());
+        return;
+      case Utf8Reader::Step::Bad:
+        addCodePoint(0xFFFD);  // a character cut short; the byte is itself
+        break;
+    }
   }
   if (byte == sequence::kEscape) {
     flushText();
@@ -131,10 +134,9 @@ void ConsoleWriter::takeTextByte(unsigned char byte) {
     Beep(kBellHertz, kBellMilliseconds);
   } else if (byte == '\r' || (byte >= 0x20 && byte < 0x80)) {
     addCodePoint(byte);
-  } else if (byte >= 0xC0) {
-    // The lead byte tells how many continuation bytes follow.
-    utf8BytesLeft_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-    utf8CodePoint_ = byte & (0x3Fu >> utf8BytesLeft_);
+  } else if (byte >= 0x80) {
+    // A lead byte begins a character; a byte that begins none is dropped.
+    static_cast<void>(utf8_.take(byte));
   }
 }
 

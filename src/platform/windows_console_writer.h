@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "values/utf8.h"
 
 namespace placegen {
 
@@ -48,8 +49,7 @@ class ConsoleWriter {
   ParseState parseState_ = ParseState::Text;
   int parameters_[2] = {0, 0};
   int parameterCount_ = 0;
-  unsigned utf8CodePoint_ = 0;
-  int utf8BytesLeft_ = 0;
+  Utf8Reader utf8_;         // the character being written
   bool hasRegion_ = false;  // a scrolling region is set (window rows regionTop_ to regionBottom_)
   int regionTop_ = 0;
   int regionBottom_ = 0;

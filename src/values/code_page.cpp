@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "values/utf8.h"
+
 namespace placegen {
 
 namespace {
@@ -25,18 +27,6 @@ constexpr std::string_view kAsciiGlyphs =
     " !\"#$%&'()*+,-./"
     "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
-char32_t codePointOf(std::string_view utf8) {
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  if (lead < 0x80) return lead;
-  const int trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t codePoint = lead & (0x3F >> trailing);
-  for (int i = 1; i <= trailing; ++i) {
-    codePoint =
-        (codePoint << 6) | (static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]) & 0x3F);
-  }
-  return codePoint;
-}
-
 }  // namespace
 
 std::string_view glyphFor(unsigned char byte) {
@@ -47,9 +37,9 @@ std::string_view glyphFor(unsigned char byte) {
 }
 
 int highByteForCodePoint(char32_t codePoint) {
-  const auto found =
-      std::find_if(kHighGlyphs.begin(), kHighGlyphs.end(),
-                   [&](std::string_view glyph) { return codePointOf(glyph) == codePoint; });
+  const auto found = std::find_if(
+      kHighGlyphs.begin(), kHighGlyphs.end(),
+      [&](std::string_view glyph) { return utf8CharacterAt(glyph).codePoint == codePoint; });
   return found == kHighGlyphs.end() ? -1 : 0x80 + static_cast<int>(found - kHighGlyphs.begin());
 }
 

@@ -392,33 +392,25 @@ void feedLinuxFunctionKey(KeyDecoder& d, unsigned char b) {
   d.state = State::Ground;
 }
 
-// The first byte of a UTF-8 character from 0x80 up: how many continuation
-// bytes follow, or 0 for a byte that cannot start one.
-std::uint8_t utf8Continuations(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 1;
-  if (lead >= 0xE0 && lead <= 0xEF) return 2;
-  if (lead >= 0xF0 && lead <= 0xF4) return 3;
-  return 0;
-}
-
 void startUtf8(KeyDecoder& d, unsigned char lead) {
-  d.utf8Remaining = utf8Continuations(lead);
-  if (d.utf8Remaining == 0) {
-    pushKey(d, key::kIgnored);
+  if (d.utf8.take(lead) == Utf8Reader::Step::Bad) {
+    pushKey(d, key::kIgnored);  // a byte that starts no character
     return;
   }
-  d.utf8CodePoint = lead & (0x3F >> d.utf8Remaining);
   d.state = State::Utf8;
 }
 
 // Only bytes from 0x80 up are typed this way: a glyph of a control code (the
 // heart of byte 3, say) must not act as that key.
 void feedUtf8(KeyDecoder& d, unsigned char b) {
-  d.utf8CodePoint = (d.utf8CodePoint << 6) | (b & 0x3F);
-  if (--d.utf8Remaining > 0) return;
+  const Utf8Reader::Step step = d.utf8.take(b);
+  if (step == Utf8Reader::Step::Partial) return;
   d.state = State::Ground;
-  const int typed = highByteForCodePoint(d.utf8CodePoint);
-  // A character that code page 437 cannot hold cannot be typed: refused.
+  // A character that code page 437 cannot hold cannot be typed: refused; so
+  // is a form that is no character (overlong, a surrogate, beyond U+10FFFF),
+  // whose further continuation bytes are then ignored.
+  const int typed =
+      step == Utf8Reader::Step::Character ? highByteForCodePoint(d.utf8.codePoint()) : -1;
   pushKey(d, typed >= 0 ? typed : key::kRefused);
 }
 
@@ -427,6 +419,7 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
 void feedByte(KeyDecoder& d, unsigned char byte) {
   if (d.state == State::Utf8 && (byte & 0xC0) != 0x80) {
     d.state = State::Ground;  // a character cut short: dropped
+    d.utf8.reset();
   }
   if (byte == kEsc && d.state != State::Ground && d.state != State::Escape &&
       d.state != State::DeviceString && d.state != State::DeviceStringEscape) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "values/key_codes.h"
+#include "values/utf8.h"
 
 namespace placegen {
 
@@ -59,8 +60,7 @@ struct KeyDecoder {
   // not the 10 of a 13 10 pair, which ends one line.
   bool lineFeedIsEnter = false;
   bool afterCarriageReturn = false;
-  std::uint8_t utf8Remaining = 0;  // continuation bytes still to come
-  char32_t utf8CodePoint = 0;
+  Utf8Reader utf8;  // the character being typed
   // Set by the caller after it asks the terminal for its cursor shape
   // (DECRQSS) and then its attributes (DA1): ESC P then starts a device
   // control string, the shape's reply, read up to its ESC \ and never typed.

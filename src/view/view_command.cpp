@@ -8,24 +8,33 @@
 #include <optional>
 #include <utility>
 
-#include "view/list_picture.h"
-#include "view/list_reading.h"
+#include "values/utf8.h"
+#include "view/list/list_reading.h"
+#include "view/picture/list_picture.h"
 #include "view/view_files.h"
 
 namespace placegen::view {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
-    "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
-    "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
-    "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
-    "  -o OUT         the output file; - writes it to standard output; its\n"
-    "                 extension (.svg, .gltf, .glb) chooses the format\n"
-    "  --format NAME  svg, gltf or glb, whatever OUT is named\n"
-    "  --help         show this text\n"
-    "  --version      show the version\n";
+// The usage text, its lists of formats as the table has them.
+std::string usageText() {
+  return "usage: placegen-view [FILE] [-o OUT] [--format " + formatNames("|", "|") +
+         "]\n"
+         "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
+         "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
+         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+         "  -o OUT         the output file; - writes it to standard output; its\n"
+         "                 extension (" +
+         formatExtensions(", ", ", ") +
+         ") chooses the format\n"
+         "  --format NAME  " +
+         formatNames(", ", " or ") +
+         ", whatever OUT is named\n"
+         "  --help         show this text\n"
+         "  --version      show the version\n";
+}
+
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
 
 void report(const std::string& message) {
@@ -36,22 +45,22 @@ std::string shownFile(const std::string& path) {
   return shownFileName(path);
 }
 
-// A picture written over its own list would lose the list.
-bool sameFile(const std::string& listPath, const std::string& picturePath) {
+// An output written over its own list would lose the list.
+bool sameFile(const std::string& listPath, const std::string& outputPath) {
   std::error_code error;
-  return std::filesystem::equivalent(listPath, picturePath, error) && !error;
+  return std::filesystem::equivalent(listPath, outputPath, error) && !error;
 }
 
 }  // namespace
 
-CommandReading readViewCommand(std::span<const std::string_view> arguments) {
-  CommandReading reading;
-  ViewCommand& command = reading.command;
+Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments) {
+  ViewCommand command;
+  std::string error;
   bool listGiven = false;
-  bool pictureGiven = false;
+  bool outputGiven = false;
   bool formatGiven = false;
   bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size() && reading.error.empty(); ++i) {
+  for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
     const std::string_view argument = arguments[i];
     const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
     if (option && (argument == "--help" || argument == "-h")) {
@@ -61,33 +70,34 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
     } else if (option && argument == "--") {
       optionsEnded = true;
     } else if (option && argument == "-o") {
-      if (pictureGiven) {
-        reading.error = "-o is given twice";
+      if (outputGiven) {
+        error = "-o is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "-o needs the picture's file name";
+        error = "-o needs the output's file name";
       } else if (arguments[i + 1].empty()) {
-        reading.error = "-o needs the picture's file name, not an empty one";
+        error = "-o needs the output's file name, not an empty one";
       } else {
-        command.picturePath = arguments[++i];
-        pictureGiven = true;
+        command.outputPath = arguments[++i];
+        outputGiven = true;
       }
     } else if (option && argument == "--format") {
       if (formatGiven) {
-        reading.error = "--format is given twice";
+        error = "--format is given twice";
       } else if (i + 1 == arguments.size()) {
-        reading.error = "--format needs svg, gltf or glb";
+        error = "--format needs " + formatNames(", ", " or ");
       } else if (const auto format = formatNamed(arguments[++i])) {
         command.format = *format;
         formatGiven = true;
       } else {
-        reading.error = "unknown format " + shownFileName(arguments[i]) + " (svg, gltf or glb)";
+        error = "unknown format " + shownFileName(arguments[i]) + " (" + formatNames(", ", " or ") +
+                ")";
       }
     } else if (option) {
-      reading.error = "unknown option " + shownFileName(argument);
+      error = "unknown option " + shownFileName(argument);
     } else if (listGiven) {
-      reading.error = "only one list file can be drawn, not also " + shownFileName(argument);
+      error = "only one list file can be drawn, not also " + shownFileName(argument);
     } else if (argument.empty()) {
-      reading.error = "the list file's name is empty";
+      error = "the list file's name is empty";
     } else {
       command.listPath = argument;
       listGiven = true;
@@ -95,12 +105,13 @@ CommandReading readViewCommand(std::span<const std::string_view> arguments) {
   }
   // A named format without a file name goes to its own default file, and
   // a file name without a format chooses it by its extension.
-  if (formatGiven && !pictureGiven) {
-    command.picturePath = "derelout." + std::string(formatName(command.format));
+  if (formatGiven && !outputGiven) {
+    command.outputPath = "derelout." + std::string(formatRow(command.format).extension);
   } else if (!formatGiven) {
-    command.format = formatOfPath(command.picturePath);
+    command.format = formatOfPath(command.outputPath);
   }
-  return reading;
+  if (!error.empty()) return Failure{error};
+  return command;
 }
 
 std::string shownFileName(std::string_view name) {
@@ -108,13 +119,9 @@ std::string shownFileName(std::string_view name) {
   std::string shown;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed sequence of two to four bytes stays as it is.
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
-    bool sequence = byte < 0xF5 && length > 1 && i + length <= name.size();
-    for (std::size_t k = 1; sequence && k < length; ++k) {
-      sequence = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
-    }
-    if (sequence) {
+    // A well-formed character of two to four bytes stays as it is.
+    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
+    if (length > 1) {
       shown += name.substr(i, length);
       i += length - 1;
     } else if (byte >= 0x20 && byte < 0x7F) {
@@ -130,129 +137,87 @@ std::string shownFileName(std::string_view name) {
 
 namespace {
 
-// Reads the open list file in blocks and hands each line to take. Returns
-// the message that says why the lines could not all be read, or an empty
-// text.
-std::string feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
+// Reads the open list file in blocks and hands each line to take; fails
+// with the message that says why the lines could not all be read.
+Outcome<> feedList(std::FILE* file, const std::string& path, const ListLineTaker& take) {
   std::size_t lines = 0;
   ListLineFeed feed([&](std::size_t lineNumber, const ListLine& line) {
     take(lineNumber, line);
     lines = lineNumber;
   });
-  std::optional<ListReadFailure> bad;
-  std::string failure;
+  Outcome<> bad = Done{};
+  Outcome<> read = Done{};
   try {
-    failure = readFileInBlocks(file, [&](std::string_view block) {
+    read = readFileInBlocks(file, [&](std::string_view block) {
       bad = feed.add(block);
-      return !bad;
+      return static_cast<bool>(bad);
     });
-    if (failure.empty() && !bad) bad = feed.finish();
+    if (read && bad) bad = feed.finish();
   } catch (const std::bad_alloc&) {
-    failure = "not enough memory for its " + std::to_string(lines) + " lines and more";
+    read = Failure{"not enough memory for its " + std::to_string(lines) + " lines and more"};
   }
-  if (!failure.empty()) return "cannot read " + shownFile(path) + ": " + failure;
-  if (bad) return shownFile(path) + ":" + std::to_string(bad->lineNumber) + ": " + bad->expected;
-  return "";
-}
-
-// The picture of the list, or the message that says why there is none.
-std::optional<std::string> drawList(std::FILE* file, const std::string& path,
-                                    std::string& message) {
-  DerelictListBuilder builder;
-  message =
-      feedList(file, path, [&builder](std::size_t, const ListLine& line) { builder.add(line); });
-  if (!message.empty()) return std::nullopt;
-  try {
-    return drawListPicture(builder.list(), path);
-  } catch (const std::bad_alloc&) {
-    message = "cannot draw " + shownFile(path) + ": not enough memory";
-    return std::nullopt;
-  }
-}
-
-// The scene of the list as the whole file of format, or the message that
-// says why there is none.
-std::optional<std::string> writeScene(std::FILE* file, const std::string& path, OutputFormat format,
-                                      std::string_view outputName, std::string& message) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
-  const auto lines = [&](const ListLineTaker& take) -> std::optional<ListReadFailure> {
-    message = feedList(file, path, take);
-    // A list that could not all be read ends the scene; the message says why.
-    if (!message.empty()) return ListReadFailure{};
-    return std::nullopt;
-  };
-  try {
-    SceneWriting writing = exportScene(lines, sizeHint, path, format);
-    if (!message.empty()) return std::nullopt;
-    if (!writing.tooLarge.empty()) {
-      message = "cannot write " + std::string(outputName) + ": " + writing.tooLarge;
-      return std::nullopt;
-    }
-    return std::move(writing.bytes);
-  } catch (const std::bad_alloc&) {
-    message = "cannot make the scene of " + shownFile(path) + ": not enough memory";
-    return std::nullopt;
-  }
+  if (!read) return Failure{"cannot read " + shownFile(path) + ": " + read.failure()};
+  if (!bad) return Failure{shownFile(path) + ":" + bad.failure()};
+  return Done{};
 }
 
 }  // namespace
 
 int runView(std::span<const std::string_view> arguments) {
-  const CommandReading reading = readViewCommand(arguments);
-  if (reading.error.empty() && reading.command.help) {
-    std::fputs(kUsage.data(), stdout);
+  const Outcome<ViewCommand> reading = readViewCommand(arguments);
+  if (reading && reading->help) {
+    std::fputs(usageText().c_str(), stdout);
     return kStatusDone;
   }
-  if (reading.error.empty() && reading.command.version) {
+  if (reading && reading->version) {
     std::fputs(kVersion.data(), stdout);
     return kStatusDone;
   }
-  const ViewCommand& command = reading.command;
-  const bool scene = command.format != OutputFormat::Svg;
-  std::string error = reading.error;
-  if (error.empty() && command.picturePath != "-" &&
-      sameFile(command.listPath, command.picturePath)) {
-    error = (scene ? "the scene " : "the picture ") + shownFile(command.picturePath) +
+  const ViewCommand command = reading ? *reading : ViewCommand{};
+  const OutputFormatRow& format = formatRow(command.format);
+  std::string error = reading ? "" : reading.failure();
+  if (error.empty() && command.outputPath != "-" &&
+      sameFile(command.listPath, command.outputPath)) {
+    error = "the " + std::string(format.noun) + " " + shownFile(command.outputPath) +
             " would replace the list file " + shownFile(command.listPath);
   }
   if (!error.empty()) {
     report(error);
-    std::fputs(kUsage.data(), stderr);
+    std::fputs(usageText().c_str(), stderr);
     return kStatusUsage;
   }
-  const bool toOutput = command.picturePath == kStandardOutputPath;
-  const std::string pictureName = toOutput ? "standard output" : shownFile(command.picturePath);
+  const bool toOutput = command.outputPath == kStandardOutputPath;
+  const std::string outputName = toOutput ? "standard output" : shownFile(command.outputPath);
   // The list is opened first, so that a missing one is reported as such;
-  // then the picture's file, before the list is read and drawn, so that an
+  // then the output file, before the list is read and drawn, so that an
   // output that cannot be written is found at once.
   std::FILE* listFile = std::fopen(command.listPath.c_str(), "rb");
   if (listFile == nullptr) {
     report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
     return kStatusFailed;
   }
-  PictureOutput output;
-  std::string failure = output.open(command.picturePath);
-  if (!failure.empty()) {
+  OutputFile output;
+  if (const Outcome<> opened = output.open(command.outputPath); !opened) {
     std::fclose(listFile);
-    report("cannot write " + pictureName + ": " + failure);
+    report("cannot write " + outputName + ": " + opened.failure());
     return kStatusFailed;
   }
-  std::string message;
-  const std::optional<std::string> bytes =
-      command.format == OutputFormat::Svg
-          ? drawList(listFile, command.listPath, message)
-          : writeScene(listFile, command.listPath, command.format, pictureName, message);
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(command.listPath, sizeError);
+  const ListLineSource lines = [&](const ListLineTaker& take) {
+    return feedList(listFile, command.listPath, take);
+  };
+  const Outcome<std::string> bytes = format.write(
+      {lines, sizeError ? 0 : static_cast<std::size_t>(size), command.listPath, outputName});
   std::fclose(listFile);
   if (!bytes) {
-    report(message);
+    report(bytes.failure());
     return kStatusFailed;
   }
-  failure = output.write(*bytes);
-  if (failure.empty()) failure = output.commit();
-  if (!failure.empty()) {
-    report("cannot write " + pictureName + ": " + failure);
+  Outcome<> written = output.write(*bytes);
+  if (written) written = output.commit();
+  if (!written) {
+    report("cannot write " + outputName + ": " + written.failure());
     return kStatusFailed;
   }
   return kStatusDone;

@@ -1,6 +1,17 @@
 // placegen-view's command line, placegen-view [FILE] [-o OUT] [--format F],
 // and the run it asks for: read the list, draw it or make its scene, write
 // the file.
+//
+// src/view holds placegen-view in folders, each a library that uses only
+// the values library and the folders before it in this order (the folders'
+// main headers say more):
+//   encode   text and bytes in the formats' spelling (encode/json_text.h)
+//   list     the list file read (list/list_reading.h)
+//   style    the colours and marks picture and scene share (style/view_style.h)
+//   picture  the SVG picture (picture/list_picture.h)
+//   scene    the glTF scene (scene/gltf_scene.h)
+//   the top  this command line, the output files (view_files.h), the table
+//            of output formats (output_formats.h) and main.cpp
 #pragma once
 
 #include <span>
@@ -8,29 +19,26 @@
 #include <string_view>
 
 #include "values/list_line.h"
-#include "view/scene_export.h"
+#include "values/outcome.h"
+#include "view/output_formats.h"
 
 namespace placegen::view {
 
 inline constexpr int kStatusDone = 0;
-inline constexpr int kStatusFailed = 1;  // the list could not be read or the picture written
+inline constexpr int kStatusFailed = 1;  // the list could not be read or the output written
 inline constexpr int kStatusUsage = 2;   // the command line was not understood
 
 struct ViewCommand {
   std::string listPath = kListFileName;
-  std::string picturePath = "derelout.svg";  // "-" for standard output
-  OutputFormat format = OutputFormat::Svg;   // named, or the picture path's
+  std::string outputPath = "derelout.svg";  // "-" for standard output
+  OutputFormat format = OutputFormat::Svg;  // named, or the output path.s
   bool help = false;
   bool version = false;
 };
 
-struct CommandReading {
-  ViewCommand command;
-  std::string error;  // one line, empty when the command line was understood
-};
-
-// The arguments after the program's name.
-CommandReading readViewCommand(std::span<const std::string_view> arguments);
+// The arguments after the program's name; a failure says in one line what
+// was not understood.
+Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments);
 
 // A file name as messages show it: control characters and bytes that are
 // not UTF-8 as \xNN, so that a name cannot send control sequences to the

@@ -73,16 +73,16 @@ void watchEndingSignals() {
 
 // Where a path leads through its symbolic links, or the reason it leads
 // nowhere (a loop).
-std::string followLinks(std::filesystem::path& target) {
+Outcome<std::filesystem::path> followLinks(std::filesystem::path target) {
   namespace fs = std::filesystem;
   std::error_code error;
   for (int hop = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hop) {
-    if (hop == kMostLinkHops) return std::strerror(ELOOP);
+    if (hop == kMostLinkHops) return Failure{std::strerror(ELOOP)};
     const fs::path named = fs::read_symlink(target, error);
-    if (error) return error.message();
+    if (error) return Failure{error.message()};
     target = named.is_relative() ? target.parent_path() / named : named;
   }
-  return "";
+  return target;
 }
 
 // Windows' C library turns each LF written to a text stream into CR LF, and
@@ -95,69 +95,72 @@ void useBinaryStandardOutput() {
 
 }  // namespace
 
-std::string readFileInBlocks(std::FILE* file,
-                             const std::function<bool(std::string_view block)>& take) {
+Outcome<> readFileInBlocks(std::FILE* file,
+                           const std::function<bool(std::string_view block)>& take) {
   std::string block(kReadBlock, '\0');
   std::size_t got = 0;
   bool going = true;
   while (going && (got = std::fread(block.data(), 1, block.size(), file)) > 0) {
     going = take(std::string_view(block.data(), got));
   }
-  return going && std::ferror(file) != 0 ? systemReason() : "";
+  if (going && std::ferror(file) != 0) return Failure{systemReason()};
+  return Done{};
 }
 
-PictureOutput::~PictureOutput() {
+OutputFile::~OutputFile() {
   abandon();
 }
 
-std::string PictureOutput::open(const std::string& path) {
+Outcome<> OutputFile::open(const std::string& path) {
   namespace fs = std::filesystem;
   path_ = path;
   if (path == kStandardOutputPath) {
     useBinaryStandardOutput();
     toStandardOutput_ = true;
-    return "";
+    return Done{};
   }
   std::error_code error;
-  fs::path target = path;
-  if (std::string loop = followLinks(target); !loop.empty()) return loop;
+  const Outcome<fs::path> followed = followLinks(path);
+  if (!followed) return Failure{followed.failure()};
+  const fs::path& target = *followed;
   const fs::file_status status = fs::status(target, error);
   // A device, a pipe or a folder takes the bytes where it is, or refuses
   // them: a rename would put a plain file in its place.
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     file_ = std::fopen(path.c_str(), "wb");
-    return file_ == nullptr ? systemReason() : "";
+    if (file_ == nullptr) return Failure{systemReason()};
+    return Done{};
   }
   path_ = target.string();
   const std::string temporary = temporaryPathFor(path_);
-  if (temporary.size() >= kLongestTemporaryPath) return std::strerror(ENAMETOOLONG);
+  if (temporary.size() >= kLongestTemporaryPath) return Failure{std::strerror(ENAMETOOLONG)};
   watchEndingSignals();
   std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
   temporaryExists = 1;
   file_ = std::fopen(temporary.c_str(), "wb");
   if (file_ == nullptr) {
     temporaryExists = 0;
-    return systemReason();
+    return Failure{systemReason()};
   }
   temporary_ = temporary;
-  // A picture replaced keeps the permissions it had.
+  // A file replaced keeps the permissions it had.
   if (fs::is_regular_file(status)) fs::permissions(temporary_, status.permissions(), error);
-  return "";
+  return Done{};
 }
 
-std::string PictureOutput::write(std::string_view bytes) {
+Outcome<> OutputFile::write(std::string_view bytes) {
   std::FILE* file = toStandardOutput_ ? stdout : file_;
   if (failure_.empty() && file != nullptr &&
       std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
     failure_ = systemReason();
   }
-  return failure_;
+  return outcome();
 }
 
-std::string PictureOutput::commit() {
+Outcome<> OutputFile::commit() {
   if (toStandardOutput_) {
     if (failure_.empty() && std::fflush(stdout) != 0) failure_ = systemReason();
-    return failure_;
+    return outcome();
   }
   if (file_ != nullptr) {
     if (failure_.empty() && std::fflush(file_) != 0) failure_ = systemReason();
@@ -175,10 +178,15 @@ std::string PictureOutput::commit() {
     temporary_.clear();
     temporaryExists = 0;
   }
-  return failure_;
+  return outcome();
 }
 
-void PictureOutput::abandon() {
+Outcome<> OutputFile::outcome() const {
+  if (!failure_.empty()) return Failure{failure_};
+  return Done{};
+}
+
+void OutputFile::abandon() {
   if (file_ != nullptr) {
     std::fclose(file_);
     file_ = nullptr;

@@ -8,20 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "values/outcome.h"
+
 namespace placegen::view {
 
 // The path that names standard output.
 inline constexpr std::string_view kStandardOutputPath = "-";
 
 // Reads an open file to its end in blocks, handing each to take, which
-// returns false to stop early. Returns the reason of a failure to read it,
-// or an empty text. A file of any size is read with one block in memory.
-std::string readFileInBlocks(std::FILE* file,
-                             const std::function<bool(std::string_view block)>& take);
+// returns false to stop early; fails with the reason the file could not be
+// read. A file of any size is read with one block in memory.
+Outcome<> readFileInBlocks(std::FILE* file,
+                           const std::function<bool(std::string_view block)>& take);
 
-// A picture on its way into its file: written into a temporary file beside
-// the path, renamed over it once complete, so that the path never holds a
-// part of one. A path that names a device, a pipe or a folder is written
+// An output (a picture or a scene) on its way into its file: written into
+// a temporary file beside the path, renamed over it once complete, so that
+// the path never holds a part of one. A path that names a device, a pipe or a folder is written
 // directly, and the path "-" is standard output. Replacing a file keeps its
 // permissions; through a symbolic link the file it names is replaced (also
 // one still to be made) and the link stays.
@@ -29,24 +31,26 @@ std::string readFileInBlocks(std::FILE* file,
 // While a temporary file exists, SIGINT, SIGTERM and SIGHUP remove it before
 // they end the process as they would have (one that was ignored at start
 // stays ignored).
-class PictureOutput {
+class OutputFile {
  public:
-  PictureOutput() = default;
-  PictureOutput(const PictureOutput&) = delete;
-  PictureOutput& operator=(const PictureOutput&) = delete;
-  ~PictureOutput();  // abandons a picture not committed
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();  // abandons an output not committed
 
-  // Opens the file (or the temporary file); the reason of a failure, or an
-  // empty text.
-  std::string open(const std::string& path);
-  std::string write(std::string_view bytes);
+  // Opens the file (or the temporary file); each step fails with the
+  // reason, the first failure of a write also at every later step.
+  Outcome<> open(const std::string& path);
+  Outcome<> write(std::string_view bytes);
   // Completes the file and renames it into place.
-  std::string commit();
+  Outcome<> commit();
   // Closes and removes the temporary file; the path stays as it was.
   void abandon();
 
  private:
-  std::string path_;       // where the picture goes
+  Outcome<> outcome() const;
+
+  std::string path_;       // where the output goes
   std::string temporary_;  // empty when written directly
   std::FILE* file_ = nullptr;
   bool toStandardOutput_ = false;

@@ -60,6 +60,23 @@ class CompletionTest(harness.PipeCase):
                 self.assertEqual(complete(command, [command, "--v"], self.folder.path),
                                  ["--version"])
 
+    def test_the_views_formats_are_those_of_its_help(self):
+        """placegen-view's table of output formats names them in the usage
+        line of its help; the completion offers exactly those after --format,
+        and after -o files with exactly those extensions."""
+        view = os.path.join(os.path.dirname(harness.BINARY), "placegen-view")
+        usage = subprocess.run([view, "--help"], stdout=subprocess.PIPE, timeout=60,
+                               check=True).stdout.decode().split("\n")[0]
+        formats = re.fullmatch(r"usage: placegen-view .*\[--format ([a-z0-9|]+)\]", usage)
+        self.assertTrue(formats, usage)
+        names = sorted(formats.group(1).split("|"))
+        self.assertEqual(complete("placegen-view", ["placegen-view", "--format", ""],
+                                  self.folder.path), names)
+        for name in names + ["txt", "png", "html", "obj"]:
+            self.folder.write(b"", "out." + name)
+        self.assertEqual(complete("placegen-view", ["placegen-view", "-o", "out"],
+                                  self.folder.path), ["out." + name for name in names])
+
     def test_words_after_an_option(self):
         cases = [
             ("placegen", ["--clock", ""], []),

@@ -369,7 +369,7 @@ class ViewTest(harness.PipeCase):
         usage = self.view_ok("--help").stdout
         self.assertTrue(usage.startswith(USAGE_START))
         for arguments, message in [(["-x"], b"unknown option -x"),
-                                   (["-o"], b"-o needs the picture's file name"),
+                                   (["-o"], b"-o needs the output's file name"),
                                    (["a.txt", "b.txt"], b"only one list file can be drawn, not also b.txt")]:
             result = self.assert_fails(arguments, 2, b"placegen-view: " + message, files)
             self.assertEqual(result.stderr.split(b"\n", 1)[1], usage)
@@ -412,7 +412,7 @@ class ViewTest(harness.PipeCase):
     def test_more_refusals(self):
         self.folder.write(GOOD_LINE)
         files = ["derelout.txt"]
-        self.assert_fails(["-o", ""], 2, b"placegen-view: -o needs the picture's file name, "
+        self.assert_fails(["-o", ""], 2, b"placegen-view: -o needs the output's file name, "
                                          b"not an empty one", files)
         self.assert_fails([""], 2, b"placegen-view: the list file's name is empty", files)
         # A file name is shown as safely as a line's content.

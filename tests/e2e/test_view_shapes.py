@@ -25,7 +25,7 @@ from test_view import SVG, read_png, rgb, view_binary
 
 XLINK = "{http://www.w3.org/1999/xlink}"
 ADVANCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "view",
-                        "text_advances.cpp")
+                        "picture", "text_advances.cpp")
 RANDOM_NAMES = {"FragmentPanel0a", "FragmentPanel0b", "FragmentPanel0c", "FragmentPanel1",
                 "FragmentPanel2", "FragmentPanel3", "FragmentStrut", "Junk0_antenna", "Junk0_fin1",
                 "Junk0_fin2", "Junk0_panel", "Junk0_sensors", "Junk1_partA", "Junk1_partB",

@@ -253,6 +253,9 @@ TEST(KeyDecoderUtf8Test, CharactersBecomeTheirCodePageBytes) {
        {'a'}},
       {"cut short by Esc", true, {"\xc3\x1b[D"}, {kLeft}},
       {"stray continuation byte", true, {"\xa9"}, {kIgnored}},
+      // E0 83 87 would be the e acute of 0x80 (U+00C7) spelled overlong.
+      {"overlong form refused once", true, {"\xe0\x83\x87z"}, {kRefused, kIgnored, 'z'}},
+      {"surrogate refused once", true, {"\xed\xa0\x80"}, {kRefused, kIgnored}},
       {"bytes as they are without UTF-8", false, {"\xc3\xa9"}, {0xC3, 0xA9}},
   };
   for (const auto& c : cases) {

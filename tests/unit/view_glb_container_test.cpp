@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/glb_container.h"
+#include "view/scene/glb_container.h"
 
 namespace placegen::view {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/list_reading.h"
+#include "view/list/list_reading.h"
 
 namespace placegen::view {
 namespace {
@@ -42,21 +42,21 @@ TEST(ViewListLine, ReadsNamesAndEveryNumberForm) {
   };
   for (const GoodLine& good : cases) {
     SCOPED_TRACE(good.line);
-    const ListLineReading reading = readListLine(good.line);
-    ASSERT_TRUE(std::holds_alternative<ListLine>(reading)) << std::get<std::string>(reading);
-    const ListLine& line = std::get<ListLine>(reading);
+    const Outcome<ListLine> reading = readListLine(good.line);
+    ASSERT_TRUE(reading) << reading.failure();
+    const ListLine& line = *reading;
     EXPECT_EQ(line.typeName, good.typeName);
     EXPECT_EQ(line.numbers, good.numbers);
   }
 }
 
 TEST(ViewListLine, KeepsEachNumberAsTheFileWritesIt) {
-  const ListLineReading reading =
+  const Outcome<ListLine> reading =
       readListLine("Derelict      x, 103.4 ,-.5 ,\t1.234568E+07\t,-3.402823E+38 , 0 ,0");
-  ASSERT_TRUE(std::holds_alternative<ListLine>(reading));
+  ASSERT_TRUE(reading);
   const std::array<std::string_view, 5> texts = {"103.4", "-.5", "1.234568E+07", "-3.402823E+38",
                                                  "0"};
-  EXPECT_EQ(std::get<ListLine>(reading).numberTexts, texts);
+  EXPECT_EQ(reading->numberTexts, texts);
 }
 
 TEST(ViewListLine, NamesWhatABadLineLacks) {
@@ -91,9 +91,9 @@ TEST(ViewListLine, NamesWhatABadLineLacks) {
   };
   for (const auto& [line, expected] : cases) {
     SCOPED_TRACE(line);
-    const ListLineReading reading = readListLine(line);
-    ASSERT_TRUE(std::holds_alternative<std::string>(reading));
-    EXPECT_EQ(std::get<std::string>(reading), expected);
+    const Outcome<ListLine> reading = readListLine(line);
+    ASSERT_FALSE(reading);
+    EXPECT_EQ(reading.failure(), expected);
   }
 }
 
@@ -106,11 +106,32 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
+// A whole content fed at once, as placegen-view feeds a file's blocks.
+Outcome<> feedWhole(std::string_view content, const ListLineTaker& take) {
+  ListLineFeed feed(take);
+  const Outcome<> added = feed.add(content);
+  return added ? feed.finish() : added;
+}
+
+struct BuiltList {
+  DerelictList list;
+  Outcome<> read = Done{};
+};
+
+// The list of a content, built as placegen-view builds a picture's.
+BuiltList builtList(std::string_view content) {
+  DerelictListBuilder builder;
+  BuiltList reading;
+  reading.read = feedWhole(content, [&](std::size_t, const ListLine& line) { builder.add(line); });
+  reading.list = std::move(builder.list());
+  return reading;
+}
+
 TEST(ViewList, AnyLineEndAndTypesInOrderOfFirstAppearance) {
   const std::string content =
       joined({kLineB, "\r\n", kLineA, "\n", kLineB, "\r", kLineA, "\r\n", kLineA});
-  const ListReading reading = readDerelictList(content);
-  ASSERT_FALSE(reading.failure);
+  const BuiltList reading = builtList(content);
+  ASSERT_TRUE(reading.read) << reading.read.failure();
   const DerelictList& list = reading.list;
   EXPECT_EQ(list.typeNames, (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(list.typeCounts, (std::vector<std::size_t>{2, 3}));
@@ -123,8 +144,8 @@ TEST(ViewList, AnyLineEndAndTypesInOrderOfFirstAppearance) {
 }
 
 TEST(ViewList, EmptyContentHasNoDerelicts) {
-  const ListReading reading = readDerelictList("");
-  EXPECT_FALSE(reading.failure);
+  const BuiltList reading = builtList("");
+  EXPECT_TRUE(reading.read);
   EXPECT_TRUE(reading.list.derelicts.empty());
 }
 
@@ -137,9 +158,10 @@ TEST(ViewList, TheFirstBadLineIsCountedOverEveryLineEnd) {
   };
   for (const auto& [content, lineNumber] : cases) {
     SCOPED_TRACE(content);
-    const ListReading reading = readDerelictList(content);
-    ASSERT_TRUE(reading.failure);
-    EXPECT_EQ(reading.failure->lineNumber, lineNumber);
+    const BuiltList reading = builtList(content);
+    ASSERT_FALSE(reading.read);
+    EXPECT_TRUE(reading.read.failure().starts_with(std::to_string(lineNumber) + ": expected "))
+        << reading.read.failure();
   }
 }
 
@@ -149,7 +171,7 @@ TEST(ViewList, PiecesSplitAnywhereGiveTheSameLines) {
   const std::string content =
       joined({kLineB, "\r\n", kLineA, "\n", kLineB, "\r", kLineA, "\r\n", kLineA});
   std::vector<std::string> whole;
-  ASSERT_FALSE(forEachListLine(content, [&](std::size_t number, const ListLine& line) {
+  ASSERT_TRUE(feedWhole(content, [&](std::size_t number, const ListLine& line) {
     whole.push_back(std::to_string(number) + std::string(line.typeName) +
                     std::string(line.numberTexts[4]));
   }));
@@ -161,9 +183,9 @@ TEST(ViewList, PiecesSplitAnywhereGiveTheSameLines) {
       pieces.push_back(std::to_string(number) + std::string(line.typeName) +
                        std::string(line.numberTexts[4]));
     });
-    EXPECT_FALSE(feed.add(std::string_view(content).substr(0, split)));
-    EXPECT_FALSE(feed.add(std::string_view(content).substr(split)));
-    EXPECT_FALSE(feed.finish());
+    EXPECT_TRUE(feed.add(std::string_view(content).substr(0, split)));
+    EXPECT_TRUE(feed.add(std::string_view(content).substr(split)));
+    EXPECT_TRUE(feed.finish());
     EXPECT_EQ(pieces, whole);
   }
 }
@@ -179,12 +201,11 @@ TEST(ViewList, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
   };
   for (const auto& [block, expected] : cases) {
     ListLineFeed feed([](std::size_t, const ListLine&) {});
-    ASSERT_FALSE(feed.add(joined({kLineA, "\r\n"})));
-    std::optional<ListReadFailure> failure;
-    for (int i = 0; i < 8 && !failure; ++i) failure = feed.add(block);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->lineNumber, 2u);
-    EXPECT_TRUE(failure->expected.starts_with(expected)) << failure->expected;
+    ASSERT_TRUE(feed.add(joined({kLineA, "\r\n"})));
+    Outcome<> added = Done{};
+    for (int i = 0; i < 8 && added; ++i) added = feed.add(block);
+    ASSERT_FALSE(added);
+    EXPECT_TRUE(added.failure().starts_with("2: " + std::string(expected))) << added.failure();
   }
 }
 

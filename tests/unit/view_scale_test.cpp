@@ -1,16 +1,20 @@
-#include "view/view_scale.h"
+#include "view/picture/view_scale.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "values/derelict_type_names.h"
-#include "view/type_legend.h"
-#include "view/view_style.h"
+#include "view/picture/picture_axes.h"
+#include "view/picture/picture_metrics.h"
+#include "view/picture/type_legend.h"
+#include "view/style/view_style.h"
 
 namespace placegen::view {
 namespace {
@@ -113,13 +117,31 @@ TEST(ViewScale, FramesPadTheBoxAndKeepFlatAxesVisible) {
   expectRange(far.x, 1e9 - 0.04 * 128, 1e9 + 128 + 0.04 * 128);
 }
 
+// The picture's one scale: the three frames side by side (top X by Z,
+// front X by Y, side Z by Y) fill the width or the height of the budgets,
+// and overrun neither.
 TEST(ViewScale, OneScaleFitsTheThreeViewsSideBySide) {
-  // Top 40 by 40, front 40 by 10, side 40 by 10: 120 units across.
-  const SpaceBox wide{{0, 40}, {0, 10}, {0, 40}};
-  EXPECT_DOUBLE_EQ(equalScale(wide, 720, 400), 6);
-  // A tall Y: the height decides.
-  const SpaceBox tall{{0, 10}, {0, 100}, {0, 10}};
-  EXPECT_DOUBLE_EQ(equalScale(tall, 720, 400), 4);
+  const struct {
+    std::string_view name;
+    SpaceBox data;
+    bool widthDecides;
+  } cases[] = {
+      {"wide", {{0, 400}, {0, 100}, {0, 400}}, true},
+      {"tall Y", {{0, 100}, {0, 1000}, {0, 100}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AxesPlan plan = planAxes(c.data);
+    const auto pixels = [&](Axis axis) {
+      return extentOf(plan.axes[indexOf(axis)].frame) * plan.scale;
+    };
+    const double across = 2 * pixels(Axis::X) + pixels(Axis::Z);
+    const double down = std::max(pixels(Axis::Y), pixels(Axis::Z));
+    EXPECT_LE(across, kFramesWidthBudget + 1e-6);
+    EXPECT_LE(down, kFramesHeightBudget + 1e-6);
+    EXPECT_NEAR(c.widthDecides ? across : down,
+                c.widthDecides ? kFramesWidthBudget : kFramesHeightBudget, 0.5);
+  }
 }
 
 TEST(ViewStyle, DotsShrinkAndFadeAsTheyGrowMany) {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "view/base64.h"
-#include "view/json_text.h"
-#include "view/scene_export.h"
-#include "view/scene_rotation.h"
+#include "view/encode/base64.h"
+#include "view/encode/json_text.h"
+#include "view/output_formats.h"
+#include "view/scene/scene_rotation.h"
 #include "view/view_command.h"
 
 namespace placegen::view {
@@ -135,7 +135,7 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
   struct Case {
     std::vector<std::string_view> arguments;
     OutputFormat format;
-    std::string_view picturePath;
+    std::string_view outputPath;
   };
   const Case cases[] = {
       {{}, OutputFormat::Svg, "derelout.svg"},
@@ -151,10 +151,10 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
       {{"--format", "gltf", "run.txt"}, OutputFormat::Gltf, "derelout.gltf"},
   };
   for (const Case& c : cases) {
-    const CommandReading reading = readViewCommand(c.arguments);
-    EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.command.format, c.format) << c.picturePath;
-    EXPECT_EQ(reading.command.picturePath, c.picturePath);
+    const Outcome<ViewCommand> reading = readViewCommand(c.arguments);
+    ASSERT_TRUE(reading) << reading.failure();
+    EXPECT_EQ(reading->format, c.format) << c.outputPath;
+    EXPECT_EQ(reading->outputPath, c.outputPath);
   }
   const std::pair<std::vector<std::string_view>, std::string_view> bad[] = {
       {{"--format"}, "--format needs svg, gltf or glb"},
@@ -163,7 +163,11 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
       {{"--format", "glb", "--format", "glb"}, "--format is given twice"},
       {{"--format=glb"}, "unknown option --format=glb"},
   };
-  for (const auto& [arguments, error] : bad) EXPECT_EQ(readViewCommand(arguments).error, error);
+  for (const auto& [arguments, error] : bad) {
+    const Outcome<ViewCommand> reading = readViewCommand(arguments);
+    ASSERT_FALSE(reading) << error;
+    EXPECT_EQ(reading.failure(), error);
+  }
 }
 
 TEST(ViewSceneFormat, RootNamedAfterTheFileNotItsFolders) {

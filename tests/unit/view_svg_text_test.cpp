@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/svg_text.h"
+#include "view/encode/svg_text.h"
 
 namespace placegen::view {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "view/text_measure.h"
+#include "view/picture/text_measure.h"
 
 namespace placegen::view {
 namespace {

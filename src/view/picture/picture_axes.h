@@ -1,0 +1,79 @@
+// The picture's three axes and its three views: which axes each view shows,
+// and the frames, the one scale and the ticks that fit the derelicts' box.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "view/list/derelict_list.h"
+#include "view/picture/text_measure.h"
+#include "view/picture/view_scale.h"
+
+namespace placegen::view {
+
+enum class Axis { X, Y, Z };
+inline constexpr std::array<Axis, 3> kAxes = {Axis::X, Axis::Y, Axis::Z};
+inline constexpr std::array<std::string_view, 3> kAxisNames = {"X", "Y", "Z"};
+
+inline std::size_t indexOf(Axis axis) {
+  return static_cast<std::size_t>(axis);
+}
+
+// What a view shows: two axes, the vertical one pointing up or down the page.
+struct ViewKind {
+  std::string_view id;
+  std::string_view caption;
+  Axis across;
+  Axis vertical;
+  bool verticalPointsDown;
+};
+
+inline constexpr std::array<ViewKind, 3> kViewKinds = {{
+    {"top", "Top: X across, Z down", Axis::X, Axis::Z, true},
+    {"front", "Front: X across, Y up", Axis::X, Axis::Y, false},
+    {"side", "Side: Z across, Y up", Axis::Z, Axis::Y, false},
+}};
+
+// One axis as all views that show it draw it: its frame, ticks and name.
+struct AxisPlan {
+  AxisRange data;
+  AxisRange frame;
+  AxisLabels labels;
+  std::string name;  // "X", or with the labels' offset "X − 1E+09"
+};
+
+struct AxesPlan {
+  std::array<AxisPlan, 3> axes;
+  double scale = 0;
+};
+
+// Drawn for every dot of every view: inline.
+inline double coordinate(const ListedDerelict& derelict, Axis axis) {
+  switch (axis) {
+    case Axis::X:
+      return derelict.x;
+    case Axis::Y:
+      return derelict.y;
+    case Axis::Z:
+      return derelict.z;
+  }
+  return 0;
+}
+
+// The unit direction a derelict points in: its +X turned by the first angle
+// (h) toward +Z about Y, then tilted by the second (p) toward +Y:
+// (cos p cos h, sin p, cos p sin h).
+std::array<double, 3> directionOf(const ListedDerelict& derelict);
+
+AxisRange rangeOf(const SpaceBox& box, Axis axis);
+
+// The height of a line of labels in that style.
+double labelHeight(TextStyle style);
+
+// Frames, one scale and ticks for the three axes. An axis whose ticks would
+// be fewer than two is widened to take two, and the scale found again.
+AxesPlan planAxes(const SpaceBox& data);
+
+}  // namespace placegen::view

@@ -1,0 +1,37 @@
+// view/scene: the glTF scene, its rotations and its .glb container. It uses
+// list, style and encode.
+//
+// A list file as a glTF 2.0 scene (Khronos' format for 3-D scenes, which
+// Blender, Godot, Unity and three.js read): one scene with one root node
+// named after the list file and one child node per line, in file order.
+// Each child carries the line's type name, its X, Y, Z (Y up) as the
+// translation, its two angles as the rotation (scene_rotation.h) and every
+// value of the line in its extras; it shows a placeholder pointed along its
+// +X, one mesh and one material per type, coloured as in the picture.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "view/list/list_reading.h"
+
+namespace placegen::view {
+
+enum class SceneContainer {
+  Json,    // .gltf: JSON, its binary data in a base64 data URI
+  Binary,  // .glb: the binary container
+};
+
+// Hands every line of a list to take, in file order; fails at the first bad
+// line, after which nothing more is handed.
+using ListLineSource = std::function<Outcome<>(const ListLineTaker& take)>;
+
+// The whole file of the scene of the lines of a list of about sizeHint
+// bytes; listName names the root node. It fails as the lines do, or when
+// the container cannot hold the scene.
+Outcome<std::string> writeListScene(const ListLineSource& lines, std::size_t sizeHint,
+                                    std::string_view listName, SceneContainer container);
+
+}  // namespace placegen::view
