@@ -80,6 +80,11 @@ PosixPlatform::PosixPlatform() {
   const char* term = std::getenv("TERM");
   insideGnuScreen_ = (session != nullptr && *session != '\0') ||
                      (!insideTmux_ && term != nullptr && std::strncmp(term, "screen", 6) == 0);
+  // kitty reports its configured shape as one that, once set, it reports
+  // otherwise (its default blinking block as 1, and then 0 after CSI 1 SP
+  // q); its CSI 0 SP q is that configured shape again.
+  kitty_ =
+      !insideTmux_ && !insideGnuScreen_ && term != nullptr && std::strcmp(term, "xterm-kitty") == 0;
   handBackShape();
   // A dumb terminal would show the hand-back's sequences as text.
   posix::handlersKnowTerminal(dumb_ ? -1 : terminalFd_);
@@ -119,12 +124,13 @@ void PosixPlatform::sendEndModes() {
 
 // The shape the terminal shows at start, asked where a VT terminal can
 // answer: its replies reach us only on a raw keyboard, and the Linux console
-// and GNU screen show the question as text (screen 4.09: "$q q"). The terminal answers at once or
+// and GNU screen show the question as text (screen 4.09: "$q q"); kitty's answer is
+// no shape to give back (kitty_). The terminal answers at once or
 // not at all: the wait ends with the answer to the question after it (kAskCursorShape), and at most
 // kShapeAnswerWaitMs after it was sent. Keys typed meanwhile are kept; an answer that comes later
 // is still taken, never typed.
 void PosixPlatform::askCursorShape() {
-  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || terminalFd_ < 0) return;
+  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || kitty_ || terminalFd_ < 0) return;
   decoder_.repliesAwaited = true;
   posix::writeAll(terminalFd_, sequence::kAskCursorShape);
   timespec start{};

@@ -82,6 +82,7 @@ class PosixPlatform final : public Platform {
   bool terminalReturned_ = false;  // taken again after a stop, not yet told
   bool insideTmux_ = false;
   bool insideGnuScreen_ = false;
+  bool kitty_ = false;  // its own configured shape is given back as DECSCUSR 0
   CursorShape shownShape_ = CursorShape::Default;
   std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;
