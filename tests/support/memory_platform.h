@@ -55,8 +55,10 @@ class MemoryPlatform : public Platform {
   CursorShape shape = CursorShape::Default;
   bool restored = false;
   int labelLineRow = -1;
-  // The terminal came back after a stop: told once by takeTerminalReturn.
+  // The terminal came back after a stop: told once by takeTerminalReturn;
+  // set as the next key::kScreenChanged is read when returnAtScreenChange is.
   bool returned = false;
+  bool returnAtScreenChange = false;
   // Called when the queued keys or input bytes run out, before the end of
   // input is read.
   std::function<void()> whenKeysRunOut;
