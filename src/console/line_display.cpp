@@ -167,7 +167,8 @@ void refreshAnswerEcho(LineDisplay& display, const AnswerLine& line) {
     // The row from its start: what is kept of it, blanks for the rest.
     display.pending += '\r';
     for (const char c : display.rowText) appendShownByte(display, static_cast<unsigned char>(c));
-    display.pending.append(display.answerStart - display.rowText.size(), ' ');
+    if (display.answerStart > display.rowText.size())
+      display.pending.append(display.answerStart - display.rowText.size(), ' ');
     display.cursor = 0;
     display.wrapPending = waitsToWrap(display);
     writeEcho(display, display.shown);
