@@ -214,19 +214,14 @@ echo done > .done
 
 class EmulatorTest(unittest.TestCase):
     """One run in each terminal: the keypad with NumLock on and off, the
-    editing keys, a stop and fg from bash -i, the modes and shape after."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = XServer()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
+    editing keys, a stop and fg from bash -i, the modes and shape after.
+    Each on an X server of its own, so that a case that fails with NumLock
+    on leaves the next one alone."""
 
     def setUp(self):
         self.folder = WorkFolder()
         self.terminal = None
+        self.server = XServer()
 
     def tearDown(self):
         if self.terminal is not None:
@@ -235,6 +230,7 @@ class EmulatorTest(unittest.TestCase):
             except ProcessLookupError:
                 pass
             self.terminal.wait()
+        self.server.stop()
         self.folder.remove()
 
     def env(self):
