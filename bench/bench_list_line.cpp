@@ -44,7 +44,6 @@ class NullPlatform final : public placegen::Platform {
   placegen::TerminalKind terminalKind() const override { return placegen::TerminalKind::Vt; }
   bool terminalUsesUtf8() const override { return false; }
   KeyCode readKey() override { return placegen::key::kEndOfInput; }
-  bool keyWaiting() override { return false; }
   void discardTypeAhead() override {}
   void setCursorShape(CursorShape) override {}
   void pauseBriefly() override {}

@@ -86,10 +86,6 @@ class FuzzPlatform : public placegen::MemoryPlatform {
     return key;
   }
 
-  bool keyWaiting() override {
-    return stdinConsole && (decoder_.keyCount > 0 || next_ < terminalBytes.size());
-  }
-
   // Keys typed ahead are gone, and so is a sequence half read.
   void discardTypeAhead() override { decoder_ = placegen::KeyDecoder{}; }
 
@@ -194,13 +190,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const auto run = std::make_unique<placegen::ProgramRun>();
-  placegen::runProgram(platform, *run);
+  const int status = placegen::runProgram(platform, *run);
   const placegen::Console& console = run->console;
 
-  require(run->exitStatus == 0);
+  require(status == 0);
   require(platform.restored);
   require(!run->program.listFile.open);
-  if (console.hasScreen) {
+  if (placegen::drawsScreen(console)) {
     const placegen::Screen& screen = console.screen;
     require(!screen.lines.empty());
     for (const placegen::ScreenLine& line : screen.lines)

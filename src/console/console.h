@@ -18,16 +18,24 @@ struct EndingAction {
   void* context = nullptr;
 };
 
+// Where text, line ends and the bell go. The terminal is drawn on as a grid
+// (the screen), or line by line (the line display) where it cannot be
+// addressed or shows only the echo of typing; a redirected standard output
+// takes the dialogue's text as it is, and the bell.
+enum class ConsoleMode {
+  Output,      // no terminal to draw on: standard output alone
+  Screen,      // the grid, which is standard output too
+  ScreenEcho,  // the grid shows the echo of typing; the text goes to the redirected output
+  Lines,       // the line display (a dumb terminal), which is standard output too
+  LinesEcho,   // the line display shows the echo; the text goes to the redirected output
+};
+
 struct Console {
   Platform* platform = nullptr;
+  ConsoleMode mode = ConsoleMode::Output;
   Screen screen;
-  bool stdinIsConsole = false;
-  bool stdoutIsConsole = false;
-  // The terminal is drawn on as a grid (screen), or, when it cannot be
-  // addressed or shows only the echo of typing, line by line (lines).
-  bool hasScreen = false;
-  bool hasLineDisplay = false;
   LineDisplay lines;
+  bool stdinIsConsole = false;
   // Both standard streams are the console: only then does an ending that
   // is not the normal one wait for a key.
   bool consoleAttached = false;
@@ -39,10 +47,18 @@ struct Console {
   bool startedWithoutMemory = false;
 };
 
-// Room the terminal's bytes keep from the start, so that the endings' texts
-// (the reports, "*Break*", the key wait, the terminal given back) need no
-// memory: each is written after what was pending went out (flushConsole).
-inline constexpr std::size_t kEndingTextRoom = 16 * 1024;
+// The screen draws the dialogue or the echo of typing.
+inline bool drawsScreen(const Console& console) {
+  return console.mode == ConsoleMode::Screen || console.mode == ConsoleMode::ScreenEcho;
+}
+// The line display draws the dialogue or the echo of typing.
+inline bool drawsLines(const Console& console) {
+  return console.mode == ConsoleMode::Lines || console.mode == ConsoleMode::LinesEcho;
+}
+// Standard output is no console: the dialogue's text goes there as it is.
+inline bool outputRedirected(const Console& console) {
+  return console.mode != ConsoleMode::Screen && console.mode != ConsoleMode::Lines;
+}
 
 // Finds out once what the standard streams are and takes over the screen.
 // Without memory for the screen, text goes out plainly through standard

@@ -53,7 +53,7 @@ void moveDumbEchoTo(LineDisplay& display, std::size_t target) {
   }
 }
 
-void appendMove(std::string& out, std::size_t count, char final) {
+void appendMove(TerminalBytes& out, std::size_t count, char final) {
   if (count > 0) sequence::appendRelativeMove(out, static_cast<int>(count), final);
 }
 
@@ -102,6 +102,7 @@ bool reachesTerminal(const LineDisplay& display) {
 
 void startLineDisplay(LineDisplay& display, Platform& platform, bool showsOutput) {
   display.platform = &platform;
+  display.pending.setDrain(terminalDrain(platform));
   display.dumb = platform.terminalKind() == TerminalKind::Dumb;
   display.showsOutput = showsOutput;
   display.outputEchoed = !showsOutput && platform.stdoutIsPipe();
@@ -133,9 +134,7 @@ void ringLineBell(LineDisplay& display) {
 }
 
 void flushLineDisplay(LineDisplay& display) {
-  if (display.pending.empty()) return;
-  display.platform->writeTerminal(display.pending);
-  display.pending.clear();
+  display.pending.flush();
 }
 
 void startAnswerEcho(LineDisplay& display) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/answer_line.h"
+#include "console/terminal_bytes.h"
 #include "platform/platform.h"
 
 namespace placegen {
@@ -41,7 +42,7 @@ struct LineDisplay {
   std::size_t answerStart = 0;
   std::size_t cursor = 0;
   bool wrapPending = false;
-  std::string pending;  // bytes not yet written
+  TerminalBytes pending;  // bytes not yet written
 };
 
 // The bytes of a row kept for showing it again: more than any prompt.

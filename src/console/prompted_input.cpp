@@ -49,9 +49,9 @@ KeyCode nextKey(Console& console) {
 }
 
 void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) {
-  if (!(console.hasScreen || console.hasLineDisplay) || insertMode == shownInsertMode) return;
-  if (console.hasScreen) flushScreen(console.screen);
-  if (console.hasLineDisplay) flushLineDisplay(console.lines);
+  if (console.mode == ConsoleMode::Output || insertMode == shownInsertMode) return;
+  if (drawsScreen(console)) flushScreen(console.screen);
+  if (drawsLines(console)) flushLineDisplay(console.lines);
   console.platform->setCursorShape(insertMode ? CursorShape::HalfBlock : CursorShape::Normal);
   shownInsertMode = insertMode;
 }
@@ -59,8 +59,8 @@ void followInsertMode(Console& console, bool insertMode, bool& shownInsertMode) 
 // The run ends from inside the question: the cursor goes to the end of the
 // answer first, so "*Break*" or the report follows the typed text.
 void leaveAtEnd(Console& console, const AnswerPlace& place, const AnswerLine& line) {
-  if (console.hasScreen) moveCursorTo(console.screen, place, line.text.size());
-  if (console.hasLineDisplay) moveEchoToEnd(console.lines);
+  if (drawsScreen(console)) moveCursorTo(console.screen, place, line.text.size());
+  if (drawsLines(console)) moveEchoToEnd(console.lines);
 }
 
 template <typename Reading>
@@ -93,11 +93,11 @@ std::string enterAnswerLine(Console& console) {
   AnswerLine line;
   AnswerPlace place;
   bool shownInsertMode = false;
-  if (console.hasScreen) {
+  if (drawsScreen(console)) {
     place.start = console.screen.lineCursor;
     console.platform->setCursorShape(CursorShape::Normal);
   }
-  if (console.hasLineDisplay) {
+  if (drawsLines(console)) {
     startAnswerEcho(console.lines);
     console.platform->setCursorShape(CursorShape::Normal);
   }
@@ -115,11 +115,11 @@ std::string enterAnswerLine(Console& console) {
       raiseFatalError(FatalError::InputPastEndOfFile, FailureSite::ReadAnswer);
     }
     if (key == key::kScreenChanged) {
-      if (console.hasScreen) {
+      if (drawsScreen(console)) {
         refreshScreenSize(console.screen);
         repaintScreen(console.screen);
       }
-      if (console.hasLineDisplay) refreshAnswerEcho(console.lines, line);
+      if (drawsLines(console)) refreshAnswerEcho(console.lines, line);
       continue;
     }
     if (key == key::kInputFailed) {
@@ -129,12 +129,12 @@ std::string enterAnswerLine(Console& console) {
     const std::size_t shownLength = line.text.size();
     const KeyEffect effect = applyKey(line, key);
     if (effect.bell) writeBell(console);
-    if (console.hasScreen) {
+    if (drawsScreen(console)) {
       if (effect.toggleLabels) toggleLabelLine(console.screen);
       redrawAnswer(console.screen, place, line, effect.firstChanged, shownLength);
       followInsertMode(console, line.insertMode, shownInsertMode);
     }
-    if (console.hasLineDisplay) {
+    if (drawsLines(console)) {
       echoAnswer(console.lines, line, effect.firstChanged);
       followInsertMode(console, line.insertMode, shownInsertMode);
     }
@@ -147,10 +147,10 @@ std::string enterAnswerLine(Console& console) {
   // The line end goes below the row the cursor stands on. A redirected
   // output gets the whole answer before its line end; the screen's cursor
   // moves to a new row as well.
-  if (console.hasLineDisplay) finishAnswerEcho(console.lines);
-  if (!console.stdoutIsConsole) {
+  if (drawsLines(console)) finishAnswerEcho(console.lines);
+  if (outputRedirected(console)) {
     console.platform->writeOutput(line.text);
-    if (console.hasScreen) putLineEnd(console.screen);
+    if (drawsScreen(console)) putLineEnd(console.screen);
   }
   writeLineEnd(console);
   return std::move(line.text);

@@ -35,10 +35,11 @@ std::array<char, kLocationFieldSize> locationField(FailureSite site) {
   return field;
 }
 
-// Every text of an ending needs no memory: it goes into room the console
-// keeps from the start (kEndingTextRoom), once what was pending is out.
-// Should anything still run out, that text is cut short there; the ending
-// goes on, so the list file is still closed and the console given back.
+// Every text of an ending needs no memory: the terminal's bytes gather in
+// buffers of fixed room (terminal_bytes.h), and what was pending goes out
+// first. Should anything still run out, that text is cut short there; the
+// ending goes on, so the list file is still closed and the console given
+// back.
 template <typename Writing>
 void writeWhileMemoryLasts(Console& console, Writing writing) {
   try {
@@ -132,8 +133,8 @@ void finishRun(Console& console, Ending ending) {
     writeWhileMemoryLasts(console, [&] { waitForKeyToEnd(console); });
   }
   flushConsole(console);
-  if (console.hasScreen) writeWhileMemoryLasts(console, [&] { releaseScreen(console.screen); });
-  if (console.hasLineDisplay)
+  if (drawsScreen(console)) writeWhileMemoryLasts(console, [&] { releaseScreen(console.screen); });
+  if (drawsLines(console))
     writeWhileMemoryLasts(console, [&] { releaseLineDisplay(console.lines); });
   console.platform->restoreConsole();
 }

@@ -405,6 +405,7 @@ void startLines(Screen& screen) {
 
 void startScreen(Screen& screen, Platform& platform) {
   screen.platform = &platform;
+  screen.pending.setDrain(terminalDrain(platform));
   const ScreenSize size = shownSize(platform.screenSize());
   screen.rows = size.rows;
   screen.columns = size.columns;
@@ -456,22 +457,6 @@ void moveInLine(Screen& screen, std::size_t place) {
   followCursor(screen);
 }
 
-void setCursor(Screen& screen, int row, int column) {
-  const long long target = std::clamp(row, 0, lastTextRow(screen));
-  const std::size_t w = width(screen);
-  for (;;) {
-    const long long rows = rowsOf(screen, screen.lines.size() - 1);
-    if (target < screen.lineTop + rows) break;
-    // The line ends on its last row.
-    screen.lineCursor = std::max(screen.lineCursor, static_cast<std::size_t>(rows - 1) * w);
-    breakLine(screen);
-  }
-  const long long rowInLine = std::max(0LL, target - screen.lineTop);
-  screen.lineCursor = static_cast<std::size_t>(rowInLine) * w +
-                      static_cast<std::size_t>(std::clamp(column, 0, screen.columns - 1));
-  showCursor(screen);
-}
-
 void ringBell(Screen& screen) {
   screen.pending += '\a';
 }
@@ -514,19 +499,9 @@ void repaintScreen(Screen& screen) {
 void flushScreen(Screen& screen) {
   if (screen.started &&
       (screen.terminalRow != screen.cursorRow || screen.terminalColumn != screen.cursorColumn)) {
-    // The move takes no memory: where the room kept for it is short, what
-    // is pending goes out first.
-    constexpr std::size_t kCursorMoveMax = 32;
-    if (screen.pending.capacity() - screen.pending.size() < kCursorMoveMax &&
-        screen.platform != nullptr) {
-      screen.platform->writeTerminal(screen.pending);
-      screen.pending.clear();
-    }
     appendCursorMove(screen, screen.cursorRow, screen.cursorColumn);
   }
-  if (screen.pending.empty() || screen.platform == nullptr) return;
-  screen.platform->writeTerminal(screen.pending);
-  screen.pending.clear();
+  screen.pending.flush();
 }
 
 // Whoever continues after us starts on a row of their own.
@@ -555,10 +530,7 @@ void releaseScreen(Screen& screen) {
     screen.pending += sequence::kRestoreCursor;
     screen.terminalRow = screen.terminalColumn = -1;
   }
-  if (screen.platform != nullptr && !screen.pending.empty()) {
-    screen.platform->writeTerminal(screen.pending);
-    screen.pending.clear();
-  }
+  screen.pending.flush();
 }
 
 std::string rowText(const Screen& screen, int row) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/terminal_bytes.h"
 #include "platform/platform.h"
 
 namespace placegen {
@@ -74,7 +75,7 @@ struct Screen {
   // Where the terminal's own cursor stands, or -1 when unknown.
   int terminalRow = -1;
   int terminalColumn = -1;
-  std::string pending;  // control sequences and glyphs not yet written
+  TerminalBytes pending;  // control sequences and glyphs not yet written
 };
 
 void startScreen(Screen& screen, Platform& platform);
@@ -94,10 +95,6 @@ void putLineEnd(Screen& screen);
 // The cursor to a place in its line (0: the line's first byte), the text
 // area scrolled up if that place is below it, or down if it is above.
 void moveInLine(Screen& screen, std::size_t place);
-// The cursor to a cell of the text area: on a row of its line, or on a row
-// below it, the rows between becoming empty lines (a row above the cursor's
-// line means that line's first row).
-void setCursor(Screen& screen, int row, int column);
 void ringBell(Screen& screen);
 void toggleLabelLine(Screen& screen);
 // Picks up a changed terminal size and lays the lines out at it: from the top

@@ -60,12 +60,12 @@ void runMainLoop(Console& console, Program& program) {
   closeListFile(program.listFile);
 }
 
-void runProgram(Platform& platform, ProgramRun& run) {
+int runProgram(Platform& platform, ProgramRun& run) {
   startConsole(run.console, platform);
   registerEndingAction(run.console, closeListFileAction, &run.program.listFile);
   run.mainLoopEnding = runWithEnding(run.console, [&] { runMainLoop(run.console, run.program); });
   // Every ending, the fatal ones too, leaves with status 0.
-  run.exitStatus = 0;
+  return 0;
 }
 
 int runProgram(Platform& platform, const RunOptions& options) {
@@ -74,8 +74,7 @@ int runProgram(Platform& platform, const RunOptions& options) {
   ProgramRun run;
   run.program.startClockGiven = options.clockGiven;
   run.program.startClock = options.clock;
-  runProgram(platform, run);
-  return run.exitStatus;
+  return runProgram(platform, run);
 }
 
 }  // namespace placegen

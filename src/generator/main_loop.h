@@ -33,13 +33,12 @@ struct ProgramRun {
   Console console;
   Program program;
   Ending mainLoopEnding = Ending::Normal;  // how the main loop left
-  int exitStatus = 0;
 };
 
 // Start to exit: the console taken over, the list file's closing registered
 // as the ending action, the main loop run and the ending done. The run is
-// held by the caller, who can look at it afterwards.
-void runProgram(Platform& platform, ProgramRun& run);
+// held by the caller, who can look at it afterwards. Returns the exit status.
+int runProgram(Platform& platform, ProgramRun& run);
 
 // The same on a run of its own, as the command line asked for it. Returns
 // the exit status.

@@ -13,9 +13,6 @@ namespace placegen {
 
 namespace {
 
-// From 2^23 up every single is a whole number.
-constexpr float kWholeSinglesFrom = 8388608.0f;
-
 // centre - radius as stored, or "Overflow" at site.
 float storedOrigin(float centre, float radius, FailureSite site) {
   float origin = 0;

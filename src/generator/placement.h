@@ -19,6 +19,9 @@ void computeRegionOrigin(PlacementRequest& request);
 // if a coordinate leaves the single range.
 void placeDerelict(const PlacementRequest& request, RandomSource& random, DerelictRecord& record);
 
+// From 2^23 up every single is a whole number.
+inline constexpr float kWholeSinglesFrom = 8388608.0f;
+
 // A coordinate rounded down to a tenth. From 2^23 up every single is whole
 // and stays as it is; below, the single is that of its whole number of
 // tenths, which the line is written from where it has a text of its own.
@@ -31,10 +34,8 @@ struct FlooredCoordinate {
 // The tenth at or below value, taken from the exact product value * 10.
 FlooredCoordinate floorToTenth(float value);
 
-// Tenths come from |v| < 2^23 (above, every single is whole): k is at most
-// 2^23 x 10 in magnitude.
-inline constexpr double kTenthsLimit = 83886080.0;
-// k / 10 for a whole k with |k| <= kTenthsLimit, as the nearest single.
+// k / 10 for a whole k with |k| <= 10 x kWholeSinglesFrom (tenths come from
+// values below it), as the nearest single.
 float tenthsToSingle(double k);
 
 // One coordinate before flooring: draw * radius * 2 + origin as stored.

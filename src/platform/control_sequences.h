@@ -6,6 +6,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,16 +44,20 @@ inline constexpr std::string_view kReverseIndex =
     "\x1b"
     "M";
 
+// The appenders below write into any byte holder that takes += of a byte and
+// append(bytes, count): a std::string, or the console's fixed buffer.
 namespace detail {
-inline void appendNumber(std::string& out, int value) {
+template <typename Out>
+void appendNumber(Out& out, int value) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 }  // namespace detail
 
 // CUP, ESC [ row ; column H: the cursor to a cell, counted from 1.
-inline void appendCursorPosition(std::string& out, int row, int column) {
+template <typename Out>
+void appendCursorPosition(Out& out, int row, int column) {
   out += kEscape;
   out += kIntroducer;
   detail::appendNumber(out, row);
@@ -63,7 +68,8 @@ inline void appendCursorPosition(std::string& out, int row, int column) {
 
 // CUU, CUF or CUB, ESC [ n A, C or D: the cursor moved relative to where it
 // stands, for a display that cannot know its row on the screen.
-inline void appendRelativeMove(std::string& out, int count, char final) {
+template <typename Out>
+void appendRelativeMove(Out& out, int count, char final) {
   out += kEscape;
   out += kIntroducer;
   detail::appendNumber(out, count);
@@ -72,7 +78,8 @@ inline void appendRelativeMove(std::string& out, int count, char final) {
 
 // DECSTBM, ESC [ top ; bottom r: rows top to bottom (from 1) scroll, the rest
 // stay.
-inline void appendScrollRegion(std::string& out, int top, int bottom) {
+template <typename Out>
+void appendScrollRegion(Out& out, int top, int bottom) {
   out += kEscape;
   out += kIntroducer;
   detail::appendNumber(out, top);

@@ -73,7 +73,6 @@ class Platform {
   // Blocks for the next key, decoded; key::kEndOfInput if the terminal is
   // gone, key::kInputFailed if the wait for it fails.
   virtual KeyCode readKey() = 0;
-  virtual bool keyWaiting() = 0;
   // Discards the keys typed ahead, and a break asked from outside with them:
   // at the keyboard, that is a break key typed.
   virtual void discardTypeAhead() = 0;

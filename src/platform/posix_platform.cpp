@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -278,14 +277,6 @@ KeyCode PosixPlatform::readKey() {
     if (lost != 0) return lost;
   }
   return key;
-}
-
-bool PosixPlatform::keyWaiting() {
-  if (!stdinTerminal_) return false;
-  if (decoder_.keyCount > 0) return true;
-  if (!holdTerminal()) return false;
-  pollfd poller{STDIN_FILENO, POLLIN, 0};
-  return ::poll(&poller, 1, 0) > 0;
 }
 
 void PosixPlatform::discardTypeAhead() {

@@ -35,7 +35,6 @@ class PosixPlatform final : public Platform {
   }
   bool terminalUsesUtf8() const override { return utf8_; }
   KeyCode readKey() override;
-  bool keyWaiting() override;
   void discardTypeAhead() override;
   void setCursorShape(CursorShape shape) override;
   void pauseBriefly() override;

@@ -23,7 +23,6 @@ constexpr DWORD kHalfBlockCursor = 50;
 // The screen shows code page 437 glyphs; typed characters become bytes of
 // the same code page, so what is typed is what is shown and stored.
 constexpr UINT kGlyphCodePage = 437;
-constexpr DWORD kPeekedRecordsMax = 64;
 // Light grey on black: what the dialogue is drawn in, whatever the program
 // before us left.
 constexpr WORD kDefaultAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
@@ -135,18 +134,6 @@ KeyCode WindowsPlatform::readKey() {
     repeatsLeft_ = std::max<unsigned>(record.Event.KeyEvent.wRepeatCount, 1) - 1;
     return *key;
   }
-}
-
-bool WindowsPlatform::keyWaiting() {
-  if (!stdinConsole_) return false;
-  if (repeatsLeft_ > 0 || windows::breakPressed()) return true;
-  INPUT_RECORD records[kPeekedRecordsMax];
-  DWORD got = 0;
-  if (!PeekConsoleInputW(input_, records, kPeekedRecordsMax, &got)) return false;
-  for (DWORD i = 0; i < got; ++i) {
-    if (keyOfRecord(records[i], inputCodePage_)) return true;
-  }
-  return false;
 }
 
 void WindowsPlatform::discardTypeAhead() {

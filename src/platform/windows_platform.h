@@ -36,7 +36,6 @@ class WindowsPlatform final : public Platform {
   // The screen's UTF-8 glyphs are turned into UTF-16 here.
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;
-  bool keyWaiting() override;
   void discardTypeAhead() override;
   void setCursorShape(CursorShape shape) override;
   void pauseBriefly() override;

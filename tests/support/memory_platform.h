@@ -78,7 +78,6 @@ class MemoryPlatform : public Platform {
   TerminalKind terminalKind() const override { return kind; }
   bool terminalUsesUtf8() const override { return true; }
   KeyCode readKey() override;
-  bool keyWaiting() override { return !keys.empty(); }
   // A break asked from outside goes with the keys typed ahead.
   void discardTypeAhead() override {
     if (request == OutsideRequest::Break) request = OutsideRequest::None;

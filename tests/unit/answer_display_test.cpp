@@ -6,6 +6,7 @@
 
 #include "console/prompted_input.h"
 #include "console/run_ending.h"
+#include "console_places.h"
 #include "memory_platform.h"
 
 namespace placegen {
@@ -30,7 +31,7 @@ class AnswerDisplayTest : public ::testing::Test {
     };
     startConsole(console, platform);
     clearConsoleScreen(console);
-    setCursor(console.screen, row, column);
+    moveConsoleCursor(console, row, column);
     for (const KeyCode k : keys) platform.keys.push_back(k);
     try {
       enterAnswerLine(console);

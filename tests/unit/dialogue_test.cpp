@@ -30,10 +30,7 @@ class DialogueTest : public ::testing::Test {
   void answer(const std::vector<std::string>& answers) {
     for (const std::string& a : answers) platform.type(a + "\r");
   }
-  int run() {
-    runProgram(platform, outcome);
-    return outcome.exitStatus;
-  }
+  int run() { return runProgram(platform, outcome); }
   std::string row(int r) const { return rowText(outcome.console.screen, r); }
   std::string disk() { return platform.files[kListFileName].content; }
 };
@@ -238,8 +235,7 @@ TEST_F(DialogueTest, RequestsFromOutsideEndTheBatchAndCloseTheFile) {
     fresh.type("1\r2\r3\r4\r5\r6\rname\r10\r");
     fresh.request = request;  // already there when the first pass begins
     ProgramRun ownRun;
-    runProgram(fresh, ownRun);
-    EXPECT_EQ(ownRun.exitStatus, 0);
+    EXPECT_EQ(runProgram(fresh, ownRun), 0);
     EXPECT_EQ(fresh.files[kListFileName].content, "");  // closed: emptied, no pass ran
     const bool endsWithBreak = fresh.output.size() >= 7 &&
                                fresh.output.compare(fresh.output.size() - 7, 7, "*Break*") == 0;

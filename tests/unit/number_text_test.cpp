@@ -68,6 +68,9 @@ TEST(NumberText, WorkedExamples) {
       {0.0000001F, " .0000001"},
       {0.00000012F, " 1.2E-07"},
       {0.00000015F, " 1.5E-07"},
+      // 8192.1005859 lies just outside the window in which a single is
+      // written as its nearest tenth: it takes all seven digits.
+      {std::bit_cast<float>(0x4600'0067U), " 8192.101"},
   };
   for (const auto& example : examples) {
     EXPECT_EQ(numberText(example.value), example.text)

@@ -188,7 +188,7 @@ TEST(PlacementTest, FloorToTenth) {
 // the product by 0.1 must give the same single for every k that occurs.
 TEST(PlacementTest, TenthsToSingleIsTheNearestSingleForEveryTenth) {
   std::int64_t differing = 0;
-  const auto limit = static_cast<std::int64_t>(kTenthsLimit);
+  const auto limit = static_cast<std::int64_t>(kWholeSinglesFrom) * 10;
   for (std::int64_t k = -limit; k <= limit; ++k) {
     const auto tenths = static_cast<double>(k);
     differing += tenthsToSingle(tenths) != static_cast<float>(tenths / 10.0);

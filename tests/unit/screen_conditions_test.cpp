@@ -7,6 +7,7 @@
 
 #include "console/prompted_input.h"
 #include "console/run_ending.h"
+#include "console_places.h"
 #include "memory_platform.h"
 
 namespace placegen {
@@ -35,7 +36,7 @@ class ScreenConditionsTest : public ::testing::Test {
       writeText(console, line);
       writeLineEnd(console);
     }
-    setCursor(console.screen, promptRow, 0);
+    moveConsoleCursor(console, promptRow, 0);
     writeText(console, prompt);
     for (const KeyCode k : keys) platform.keys.push_back(k);
     platform.keys.push_back(key::kEnter);
@@ -244,7 +245,7 @@ TEST_F(ScreenConditionsTest, TheKeyWaitRepaintsWithItsRowKept) {
   startConsole(console, platform);
   runWithEnding(console, [this] {
     clearConsoleScreen(console);
-    setCursor(console.screen, 20, 0);
+    moveConsoleCursor(console, 20, 0);
     enterAnswerLine(console);
   });
   // Drawn on the last two text rows, then moved up by the key's line end.
