@@ -53,7 +53,8 @@ struct Screen {
   // last clear, oldest first; the cursor stands in the last one. Both are
   // taken at the start and never grow: when they are full the oldest lines
   // give way, so that at least the last kShownRowsMax lines are kept (a line
-  // takes a row at least) unless their bytes fill more than half of text.
+  // takes a row at least) unless their bytes fill more than half of text,
+  // and the lines that reach the text area unless they fill all of it.
   std::vector<unsigned char> text;
   std::vector<ScreenLine> lines;
   bool linesGivenUp = false;   // some lines since the clear gave way
