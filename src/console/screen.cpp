@@ -146,8 +146,13 @@ void appendScrollRegion(Screen& screen) {
 // bytes), trailing blanks left out: a view of out.
 std::string_view rowBytes(const Screen& screen, std::size_t index, std::size_t row, char* out) {
   const std::size_t w = width(screen);
+  // No place at or past the line's bytes and what it carries holds any.
+  const ScreenLine& line = screen.lines[index];
+  const std::size_t reach = std::max(line.length, line.carried);
+  if (row * w >= reach) return {};
+  const std::size_t columns = std::min(w, reach - row * w);
   std::size_t length = 0;
-  for (std::size_t column = 0; column < w; ++column) {
+  for (std::size_t column = 0; column < columns; ++column) {
     const unsigned char byte = shownByte(screen, index, row * w + column);
     out[column] = byte == kUnwritten ? ' ' : static_cast<char>(byte);
     if (out[column] != ' ') length = column + 1;
