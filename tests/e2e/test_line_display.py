@@ -149,11 +149,12 @@ class PipedOutputTest(harness.TerminalCase):
         session.keys("Left", "Left")
         session.wait_for(lambda rows: any(row == "Center X: ? 1234" for row in rows))
         os.killpg(os.getpgid(int(harness.slurp(self.folder.file(".pid")))), signal.SIGTSTP)
-        session.wait_text("Stopped")
+        stopped = next(index for index, row in enumerate(session.wait_text("Stopped"))
+                       if "Stopped" in row)
         self.answer(session, "fg")
-        rows = session.wait_for(lambda rows: rows[-1] == "" and "Center X: ? 1234" in rows[3:],
+        rows = session.wait_for(lambda rows: "Center X: ? 1234" in rows[stopped:],
                                 what="the row shown again after fg")
-        row = rows.index("Center X: ? 1234", 3)
+        row = rows.index("Center X: ? 1234", stopped)
         session.wait_raw()
         self.assertEqual(session.cursor(), (14, row))
         session.literal("x")
