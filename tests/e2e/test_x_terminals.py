@@ -9,6 +9,7 @@ answers can be read back exactly; the keys are read from the terminal as
 ever."""
 
 import os
+import select
 import signal
 import subprocess
 import tempfile
@@ -42,7 +43,8 @@ TERMINALS = {
 class XServer:
     """A virtual X server of the test's own, on a display it chooses itself
     (-displayfd: a number in use anywhere, even by another root sharing the
-    abstract sockets, is never taken); its messages are shown if it fails."""
+    abstract sockets, is never taken); its messages are shown if it fails
+    or does not listen within 30 s."""
 
     def __init__(self):
         self.log = tempfile.TemporaryFile()
@@ -51,14 +53,23 @@ class XServer:
                                          "1024x768x24", "-nolisten", "tcp"],
                                         pass_fds=[writer], stdout=self.log, stderr=self.log)
         os.close(writer)
-        with os.fdopen(reader, "rb") as pipe:
-            number = pipe.read().strip()  # the number and a line end, once it listens
-        if not number:
+        # The number and a line end, once it listens; nothing if it fails.
+        number, deadline = b"", time.time() + 30
+        with os.fdopen(reader, "rb", buffering=0) as pipe:
+            while not number.endswith(b"\n") and time.time() < deadline:
+                if select.select([pipe], [], [], 0.1)[0]:
+                    got = pipe.read(16)
+                    if not got:
+                        break
+                    number += got
+        if not number.endswith(b"\n"):
+            if self.process.poll() is None:
+                self.process.kill()
             self.process.wait()
             self.log.seek(0)
             raise AssertionError("Xvfb did not start (status %s):\n%s" % (
                 self.process.returncode, self.log.read().decode(errors="replace")))
-        self.display = ":" + number.decode()
+        self.display = ":" + number.strip().decode()
 
     def stop(self):
         self.process.terminate()
