@@ -10,6 +10,7 @@ ever."""
 
 import os
 import select
+import shlex
 import signal
 import subprocess
 import tempfile
@@ -177,7 +178,6 @@ class XTerminalTest(unittest.TestCase):
         self.assertEqual(before, after)
 
 
-
 # The terminals a shell user runs, each started with a command line after
 # it: the start of the terminal's command, and what comes into its
 # environment. The VTE terminals want a session bus.
@@ -293,9 +293,9 @@ class EmulatorTest(unittest.TestCase):
         with open(self.folder.file("ask.py"), "w") as f:
             f.write(ASK_SHAPE)
         with open(self.folder.file("rc"), "w") as f:
-            f.write(SHELL_RC % {"folder": self.folder.path})
+            f.write(SHELL_RC % {"folder": shlex.quote(self.folder.path)})
         with open(self.folder.file("wrap.sh"), "w") as f:
-            f.write(WRAPPER % {"binary": harness.BINARY})
+            f.write(WRAPPER % {"binary": shlex.quote(harness.BINARY)})
         env = dict(self.env(), LANG="C.UTF-8", LC_ALL="C.UTF-8", **extra)
         for name in ("TMUX", "STY", "TERM"):
             env.pop(name, None)
