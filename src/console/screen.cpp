@@ -15,11 +15,12 @@ namespace {
 constexpr int kLabelCount = 10;
 constexpr int kLabelWidth = 8;
 
-// What the screen holds of its lines: 64 KiB of bytes (the dialogue's lines
-// are some dozens of bytes, an answer line at most 255 and its prompt), and
-// records for twice the lines a text area can show, so that giving way to
-// new lines is rare.
-constexpr std::size_t kTextHeld = 64 * 1024;
+// What the screen holds of its lines: 128 KiB of bytes, and records for
+// twice the lines a text area can show, so that giving way to new lines is
+// rare. The dialogue's densest text, refused answers of 255 bytes after
+// their prompt, each followed by an empty row and "Redo from start", takes
+// under 100 bytes a row: what the largest text area shows always fits.
+constexpr std::size_t kTextHeld = 128 * 1024;
 constexpr std::size_t kLinesHeld = 2 * static_cast<std::size_t>(kShownRowsMax);
 // A place of a line that nothing was written to (the dialogue never writes
 // byte 0): the line before it shows through there.

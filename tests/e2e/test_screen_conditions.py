@@ -339,20 +339,20 @@ class ScreenConditionsTest(harness.TerminalCase):
                     self.sessions = []
 
     def test_tall_wide_window_keeps_its_rows_past_the_store(self):
-        """240 refused answers of 255 bytes in 300x400: more text than the
+        """480 refused answers of 255 bytes in 300x1000: more text than the
         screen's store of lines holds, the last of it filling the window.
         Made small and then as large again, the window shows the same rows."""
-        session = self.start(width=300, height=400)
+        session = self.start(width=300, height=1000)
         session.wait_text(FIRST_PROMPT)
-        for _ in range(240):
+        for _ in range(480):
             self.answer(session, "x" * 255)
-        bottom = lambda rows: rows[397] == "Redo from start" and rows[398] == "Center X: ?"
+        bottom = lambda rows: rows[997] == "Redo from start" and rows[998] == "Center X: ?"
         before = session.wait_for(bottom, timeout=60, what="the last refusal")
         self.assertEqual(before[0:3], ["", "Redo from start", "Center X: ? " + "x" * 255])
         session.tmux("resize-window", "-t", "0", "-x", "300", "-y", "25")
         session.wait_for(lambda rows: len(rows) == 25 and rows[23] == "Center X: ?")
-        session.tmux("resize-window", "-t", "0", "-x", "300", "-y", "400")
-        session.wait_for(lambda rows: rows == before, what="the rows shown before, back at 400")
+        session.tmux("resize-window", "-t", "0", "-x", "300", "-y", "1000")
+        session.wait_for(lambda rows: rows == before, what="the rows shown before, back at 1000")
         session.keys("C-c")
         session.key_after_wait()
         self.assert_modes_restored(session)

@@ -190,14 +190,14 @@ TEST_F(ScreenSizeTest, EnterInsideAWrappedAnswerIsLaidOutAsAtEveryWidth) {
   EXPECT_EQ(rowText(screen, 1), "Derelict Number: ? 1" + std::string(10, 'b'));
 }
 
-// More than the store holds went through a window of 400 rows, the last line
-// just after the oldest gave way: the rows it
-// shows stay when it is made smaller and then as large again.
+// More than the store holds went through a window of 1000 rows, the last
+// line just after the oldest gave way: the rows it shows stay when it is
+// made smaller and then as large again.
 TEST_F(ScreenSizeTest, RowsShownInATallWindowOutliveTheStoreGivingWay) {
-  platform.size = {400, 132};
+  platform.size = {1000, 132};
   startScreen(screen, platform);
   clearScreen(screen);
-  for (int line = 0; line < 730; ++line) {
+  for (int line = 0; line < 1460; ++line) {
     std::string text = std::to_string(line);
     text.resize(90, 'x');
     putText(screen, text);
@@ -206,9 +206,9 @@ TEST_F(ScreenSizeTest, RowsShownInATallWindowOutliveTheStoreGivingWay) {
   putText(screen, "Center X: ? ");
   std::vector<std::string> shown;
   for (int row = 0; row < screen.rows; ++row) shown.push_back(rowText(screen, row));
-  EXPECT_EQ(shown[0].substr(0, 4), "332x");
-  EXPECT_EQ(shown[398], "Center X: ?");
-  for (const ScreenSize size : {ScreenSize{25, 132}, ScreenSize{400, 132}}) {
+  EXPECT_EQ(shown[0].substr(0, 4), "462x");
+  EXPECT_EQ(shown[998], "Center X: ?");
+  for (const ScreenSize size : {ScreenSize{25, 132}, ScreenSize{1000, 132}}) {
     platform.size = size;
     refreshScreenSize(screen);
     repaintScreen(screen);
