@@ -79,9 +79,9 @@ PosixPlatform::PosixPlatform() {
   const char* term = std::getenv("TERM");
   insideGnuScreen_ = (session != nullptr && *session != '\0') ||
                      (!insideTmux_ && term != nullptr && std::strncmp(term, "screen", 6) == 0);
-  // kitty reports its configured shape as one that, once set, it reports
-  // otherwise (its default blinking block as 1, and then 0 after CSI 1 SP
-  // q); its CSI 0 SP q is that configured shape again.
+  // What kitty reports is no shape to give back: its configured blinking
+  // block is reported as 1, and as 0 once CSI 1 SP q has set it. Its CSI 0
+  // SP q is the configured shape again.
   kitty_ =
       !insideTmux_ && !insideGnuScreen_ && term != nullptr && std::strcmp(term, "xterm-kitty") == 0;
   handBackShape();
