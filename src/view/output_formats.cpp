@@ -23,7 +23,8 @@ Outcome<std::string> writePicture(const OutputJob& job) {
   try {
     return drawListPicture(builder.list(), job.listPath);
   } catch (const std::bad_alloc&) {
-    return Failure{"cannot draw " + shownFileName(job.listPath) + ": not enough memory"};
+    noteOutOfMemory("cannot draw ", job.listPath, ": not enough memory");
+    throw;
   }
 }
 
@@ -36,15 +37,15 @@ Outcome<std::string> writeScene(const OutputJob& job, SceneContainer container) 
   };
   try {
     Outcome<std::string> scene =
-        writeListScene(lines, job.sizeHint, fileNameOf(job.listPath), container);
+        writeListScene(lines, job.sizeHint, fileNameOf(job.listPath), container, job.sceneLayout);
     // A list that could not all be read ends the scene; its message says why.
     if (!scene && listRead) {
       return Failure{"cannot write " + std::string(job.outputName) + ": " + scene.failure()};
     }
     return scene;
   } catch (const std::bad_alloc&) {
-    return Failure{"cannot make the scene of " + shownFileName(job.listPath) +
-                   ": not enough memory"};
+    noteOutOfMemory("cannot make the scene of ", job.listPath, ": not enough memory");
+    throw;
   }
 }
 

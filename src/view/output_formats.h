@@ -26,6 +26,7 @@ struct OutputJob {
   std::size_t sizeHint = 0;
   std::string_view listPath;
   std::string_view outputName;
+  SceneLayout sceneLayout = SceneLayout::ByCount;  // a scene's: --instances or --nodes
 };
 
 // A format's whole file, or the message that says why there is none: the

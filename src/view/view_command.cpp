@@ -1,9 +1,13 @@
 #include "view/view_command.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
@@ -19,7 +23,8 @@ namespace {
 
 // The usage text, its lists of formats as the table has them.
 std::string usageText() {
-  return "usage: placegen-view [FILE] [-o OUT] [--format " + formatNames("|", "|") +
+  return "usage: placegen-view [FILE] [-o OUT] [--instances|--nodes] [--format " +
+         formatNames("|", "|") +
          "]\n"
          "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
          "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
@@ -31,15 +36,67 @@ std::string usageText() {
          "  --format NAME  " +
          formatNames(", ", " or ") +
          ", whatever OUT is named\n"
+         "  --instances    a scene's objects as GPU instances, one node per type\n"
+         "                 (the default above 10000 lines)\n"
+         "  --nodes        a scene's objects as one node per line (the default up to\n"
+         "                 10000 lines)\n"
          "  --help         show this text\n"
          "  --version      show the version\n";
 }
 
 constexpr std::string_view kVersion = "placegen-view " PLACEGEN_VERSION "\n";
 
-void report(const std::string& message) {
-  std::fprintf(stderr, "placegen-view: %s\n", message.c_str());
+void report(std::string_view message) {
+  std::fprintf(stderr, "placegen-view: %.*s\n", static_cast<int>(message.size()), message.data());
 }
+
+// A file name's parts as messages show them, handed to put one by one.
+template <typename Put>
+void showFileName(std::string_view name, Put&& put) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    // A well-formed character of two to four bytes stays as it is.
+    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
+    if (length > 1) {
+      put(name.substr(i, length));
+      i += length - 1;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      put(name.substr(i, 1));
+    } else {
+      const std::array<char, 4> escape = {'\\', 'x', kHexDigits[byte >> 4],
+                                          kHexDigits[byte & 0x0F]};
+      put(std::string_view(escape.data(), escape.size()));
+    }
+  }
+}
+
+// A message laid out in storage of its own, which needs no memory; one
+// beyond its room is cut.
+class FixedMessage {
+ public:
+  void add(std::string_view part) {
+    const std::size_t count = std::min(part.size(), bytes_.size() - size_);
+    std::memcpy(bytes_.data() + size_, part.data(), count);
+    size_ += count;
+  }
+  void addFileName(std::string_view name) {
+    showFileName(name, [this](std::string_view part) { add(part); });
+  }
+  void addCount(std::size_t value) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    add(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  }
+  bool empty() const { return size_ == 0; }
+  std::string_view text() const { return {bytes_.data(), size_}; }
+
+ private:
+  std::array<char, 16384> bytes_{};
+  std::size_t size_ = 0;
+};
+
+FixedMessage outOfMemoryNote;
 
 std::string shownFile(const std::string& path) {
   return shownFileName(path);
@@ -92,6 +149,15 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
         error = "unknown format " + shownFileName(arguments[i]) + " (" + formatNames(", ", " or ") +
                 ")";
       }
+    } else if (option && (argument == "--instances" || argument == "--nodes")) {
+      const SceneLayout layout =
+          argument == "--nodes" ? SceneLayout::NodePerLine : SceneLayout::Instances;
+      if (command.layout != SceneLayout::ByCount) {
+        error = command.layout == layout
+                    ? std::string(argument) + " is given twice"
+                    : std::string("--instances and --nodes exclude each other");
+      }
+      command.layout = layout;
     } else if (option) {
       error = "unknown option " + shownFileName(argument);
     } else if (listGiven) {
@@ -110,29 +176,36 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
   } else if (!formatGiven) {
     command.format = formatOfPath(command.outputPath);
   }
+  if (error.empty() && command.layout != SceneLayout::ByCount &&
+      command.format == OutputFormat::Svg) {
+    error = std::string(command.layout == SceneLayout::Instances ? "--instances" : "--nodes") +
+            " is for a scene (.gltf, .glb), not a picture";
+  }
   if (!error.empty()) return Failure{error};
   return command;
 }
 
 std::string shownFileName(std::string_view name) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string shown;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed character of two to four bytes stays as it is.
-    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
-    if (length > 1) {
-      shown += name.substr(i, length);
-      i += length - 1;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      shown += static_cast<char>(byte);
-    } else {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    }
-  }
+  showFileName(name, [&shown](std::string_view part) { shown += part; });
   return shown;
+}
+
+void noteOutOfMemory(std::string_view before, std::string_view file, std::string_view after) {
+  if (!outOfMemoryNote.empty()) return;
+  outOfMemoryNote.add(before);
+  outOfMemoryNote.addFileName(file);
+  outOfMemoryNote.add(after);
+}
+
+void noteOutOfMemory(std::string_view before, std::string_view file, std::string_view middle,
+                     std::size_t count, std::string_view after) {
+  if (!outOfMemoryNote.empty()) return;
+  outOfMemoryNote.add(before);
+  outOfMemoryNote.addFileName(file);
+  outOfMemoryNote.add(middle);
+  outOfMemoryNote.addCount(count);
+  outOfMemoryNote.add(after);
 }
 
 namespace {
@@ -154,16 +227,17 @@ Outcome<> feedList(std::FILE* file, const std::string& path, const ListLineTaker
     });
     if (read && bad) bad = feed.finish();
   } catch (const std::bad_alloc&) {
-    read = Failure{"not enough memory for its " + std::to_string(lines) + " lines and more"};
+    noteOutOfMemory("cannot read ", path, ": not enough memory for its ", lines, " lines and more");
+    throw;
   }
   if (!read) return Failure{"cannot read " + shownFile(path) + ": " + read.failure()};
   if (!bad) return Failure{shownFile(path) + ":" + bad.failure()};
   return Done{};
 }
 
-}  // namespace
-
-int runView(std::span<const std::string_view> arguments) {
+// The run of a command line, from its reading on; memory that runs out on
+// the way ends it by std::bad_alloc.
+int runViewCommand(std::span<const std::string_view> arguments) {
   const Outcome<ViewCommand> reading = readViewCommand(arguments);
   if (reading && reading->help) {
     std::fputs(usageText().c_str(), stdout);
@@ -196,9 +270,18 @@ int runView(std::span<const std::string_view> arguments) {
     report("cannot read " + shownFile(command.listPath) + ": " + std::strerror(errno));
     return kStatusFailed;
   }
+  // Closed however the run ends.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> listClosing(listFile, std::fclose);
+  // Standard output sent into the list itself (-o - >> FILE) would put the
+  // output into the list, as -o FILE would.
+  if (toOutput && sameOpenFile(listFile, stdout)) {
+    report("the " + std::string(format.noun) + " on standard output would go into the list file " +
+           shownFile(command.listPath));
+    std::fputs(usageText().c_str(), stderr);
+    return kStatusUsage;
+  }
   OutputFile output;
   if (const Outcome<> opened = output.open(command.outputPath); !opened) {
-    std::fclose(listFile);
     report("cannot write " + outputName + ": " + opened.failure());
     return kStatusFailed;
   }
@@ -207,10 +290,12 @@ int runView(std::span<const std::string_view> arguments) {
   const ListLineSource lines = [&](const ListLineTaker& take) {
     return feedList(listFile, command.listPath, take);
   };
-  const Outcome<std::string> bytes = format.write(
-      {lines, sizeError ? 0 : static_cast<std::size_t>(size), command.listPath, outputName});
-  std::fclose(listFile);
+  const Outcome<std::string> bytes =
+      format.write({lines, sizeError ? 0 : static_cast<std::size_t>(size), command.listPath,
+                    outputName, command.layout});
   if (!bytes) {
+    // The output file goes before the message is seen.
+    output.abandon();
     report(bytes.failure());
     return kStatusFailed;
   }
@@ -221,6 +306,19 @@ int runView(std::span<const std::string_view> arguments) {
     return kStatusFailed;
   }
   return kStatusDone;
+}
+
+}  // namespace
+
+int runView(std::span<const std::string_view> arguments) {
+  try {
+    return runViewCommand(arguments);
+  } catch (const std::bad_alloc&) {
+    // Whatever ran out of memory, the output file is gone by now.
+    report(outOfMemoryNote.empty() ? std::string_view("not enough memory")
+                                   : outOfMemoryNote.text());
+    return kStatusFailed;
+  }
 }
 
 }  // namespace placegen::view

@@ -30,8 +30,9 @@ inline constexpr int kStatusUsage = 2;   // the command line was not understood
 
 struct ViewCommand {
   std::string listPath = kListFileName;
-  std::string outputPath = "derelout.svg";  // "-" for standard output
-  OutputFormat format = OutputFormat::Svg;  // named, or the output path.s
+  std::string outputPath = "derelout.svg";    // "-" for standard output
+  OutputFormat format = OutputFormat::Svg;    // named, or the output path.s
+  SceneLayout layout = SceneLayout::ByCount;  // --instances or --nodes
   bool help = false;
   bool version = false;
 };
@@ -44,6 +45,17 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
 // not UTF-8 as \xNN, so that a name cannot send control sequences to the
 // terminal that shows the message.
 std::string shownFileName(std::string_view name);
+
+// Memory running out, reported without memory: the step that runs out
+// notes what it was doing, in storage of its own, and lets std::bad_alloc
+// go on to runView, which reports the note (or "not enough memory") with
+// status 1, once the output file is gone. The note reads "before FILE
+// after" (FILE shown as shownFileName shows it), or "before FILE middle
+// COUNT after"; a second note leaves the first as it is, so that the
+// innermost step's says what ran out.
+void noteOutOfMemory(std::string_view before, std::string_view file, std::string_view after);
+void noteOutOfMemory(std::string_view before, std::string_view file, std::string_view middle,
+                     std::size_t count, std::string_view after);
 
 // Runs the command; messages go to standard error. Returns the exit status.
 int runView(std::span<const std::string_view> arguments);

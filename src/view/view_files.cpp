@@ -10,7 +10,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,11 +42,32 @@ constexpr std::size_t kLongestTemporaryPath = 4096;
 std::array<char, kLongestTemporaryPath> temporaryToRemove{};
 volatile std::sig_atomic_t temporaryExists = 0;
 
-#ifdef _WIN32
-constexpr std::array<int, 2> kEndingSignals = {SIGINT, SIGTERM};
-#else
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process, as placegen knows
+// them: the requests to end (from a terminal, kill or a timer), and the
+// crashes, after which a temporary file must not stay either. SIGXFSZ, a
+// file grown beyond its limit, is ignored instead, as placegen does: the
+// write then fails (EFBIG) and is reported.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGABRT, SIGSEGV, SIGFPE,  SIGILL,
+#ifdef SIGBREAK
+    SIGBREAK,
 #endif
+#ifndef _WIN32
+    SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+    SIGPROF,   SIGXCPU, SIGPIPE, SIGBUS,  SIGTRAP, SIGSYS,
+#ifdef SIGIO
+    SIGIO,
+#elif defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#endif
+};
 
 extern "C" void removeTemporaryAndEnd(int signalNumber) {
   if (temporaryExists != 0) {
@@ -54,7 +77,8 @@ extern "C" void removeTemporaryAndEnd(int signalNumber) {
     unlink(temporaryToRemove.data());
 #endif
   }
-  // The signal's own action ends the process, with its status.
+  // The signal's own action ends the process, with its status; a crash
+  // ends it when the handler returns to the instruction that failed.
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -64,6 +88,9 @@ void watchEndingSignals() {
   static bool watching = false;
   if (watching) return;
   watching = true;
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   for (const int signalNumber : kEndingSignals) {
     if (std::signal(signalNumber, removeTemporaryAndEnd) == SIG_IGN) {
       std::signal(signalNumber, SIG_IGN);
@@ -107,6 +134,28 @@ Outcome<> readFileInBlocks(std::FILE* file,
   return Done{};
 }
 
+bool sameOpenFile(std::FILE* first, std::FILE* second) {
+#ifdef _WIN32
+  // A file is told by its volume and its index on it.
+  BY_HANDLE_FILE_INFORMATION a{};
+  BY_HANDLE_FILE_INFORMATION b{};
+  const auto handle = [](std::FILE* file) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  };
+  return GetFileType(handle(first)) == FILE_TYPE_DISK &&
+         GetFileInformationByHandle(handle(first), &a) != 0 &&
+         GetFileInformationByHandle(handle(second), &b) != 0 &&
+         a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+#else
+  // A file is told by its device and its inode.
+  struct stat a {};
+  struct stat b {};
+  return fstat(fileno(first), &a) == 0 && fstat(fileno(second), &b) == 0 && S_ISREG(a.st_mode) &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#endif
+}
+
 OutputFile::~OutputFile() {
   abandon();
 }
@@ -114,6 +163,7 @@ OutputFile::~OutputFile() {
 Outcome<> OutputFile::open(const std::string& path) {
   namespace fs = std::filesystem;
   path_ = path;
+  watchEndingSignals();
   if (path == kStandardOutputPath) {
     useBinaryStandardOutput();
     toStandardOutput_ = true;
@@ -132,17 +182,22 @@ Outcome<> OutputFile::open(const std::string& path) {
     return Done{};
   }
   path_ = target.string();
-  const std::string temporary = temporaryPathFor(path_);
-  if (temporary.size() >= kLongestTemporaryPath) return Failure{std::strerror(ENAMETOOLONG)};
-  watchEndingSignals();
-  std::memcpy(temporaryToRemove.data(), temporary.c_str(), temporary.size() + 1);
-  temporaryExists = 1;
-  file_ = std::fopen(temporary.c_str(), "wb");
-  if (file_ == nullptr) {
-    temporaryExists = 0;
-    return Failure{systemReason()};
+  // Named before the file is made, so that nothing that fails after it
+  // (memory running out too) leaves the file unknown to abandon.
+  temporary_ = temporaryPathFor(path_);
+  if (temporary_.size() >= kLongestTemporaryPath) {
+    temporary_.clear();
+    return Failure{std::strerror(ENAMETOOLONG)};
   }
-  temporary_ = temporary;
+  std::memcpy(temporaryToRemove.data(), temporary_.c_str(), temporary_.size() + 1);
+  temporaryExists = 1;
+  file_ = std::fopen(temporary_.c_str(), "wb");
+  if (file_ == nullptr) {
+    Failure failure{systemReason()};
+    temporary_.clear();
+    temporaryExists = 0;
+    return failure;
+  }
   // A file replaced keeps the permissions it had.
   if (fs::is_regular_file(status)) fs::permissions(temporary_, status.permissions(), error);
   return Done{};

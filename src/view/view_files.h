@@ -21,6 +21,10 @@ inline constexpr std::string_view kStandardOutputPath = "-";
 Outcome<> readFileInBlocks(std::FILE* file,
                            const std::function<bool(std::string_view block)>& take);
 
+// Whether two open files are one and the same plain file (standard output
+// redirected into the list file, say).
+bool sameOpenFile(std::FILE* first, std::FILE* second);
+
 // An output (a picture or a scene) on its way into its file: written into
 // a temporary file beside the path, renamed over it once complete, so that
 // the path never holds a part of one. A path that names a device, a pipe or a folder is written
@@ -28,9 +32,11 @@ Outcome<> readFileInBlocks(std::FILE* file,
 // permissions; through a symbolic link the file it names is replaced (also
 // one still to be made) and the link stays.
 //
-// While a temporary file exists, SIGINT, SIGTERM and SIGHUP remove it before
-// they end the process as they would have (one that was ignored at start
-// stays ignored).
+// While a temporary file exists, every signal that ends the process (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, the timers', the users', the crashes') removes it
+// before it ends the process as it would have (one that was ignored at start
+// stays ignored). SIGXFSZ is ignored from the opening on, so that a file
+// beyond the size limit is a failure to write ("File too large").
 class OutputFile {
  public:
   OutputFile() = default;

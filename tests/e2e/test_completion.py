@@ -50,7 +50,8 @@ class CompletionTest(harness.PipeCase):
         view = os.path.join(os.path.dirname(harness.BINARY), "placegen-view")
         for command, program, offered in (
                 ("placegen", harness.BINARY, {"--clock", "--help", "--version"}),
-                ("placegen-view", view, {"-o", "--format", "--help", "--version", "--"})):
+                ("placegen-view", view, {"-o", "--format", "--instances", "--nodes", "--help",
+                                         "--version", "--"})):
             with self.subTest(command=command):
                 self.assertEqual(set(complete(command, [command, "-"], self.folder.path)),
                                  offered)

@@ -3,6 +3,7 @@ parser, the picture rendered by a real SVG renderer (rsvg-convert) and its
 pixels read, and the errors, with their status and no file left behind."""
 
 import collections
+import json
 import math
 import os
 import re
@@ -26,8 +27,31 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # Names as placegen writes them when typed: XML's special characters, a
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
-USAGE_START = b"usage: placegen-view [FILE] [-o OUT] [--format svg|gltf|glb]\n"
+USAGE_START = (b"usage: placegen-view [FILE] [-o OUT] [--instances|--nodes] "
+               b"[--format svg|gltf|glb]\n")
 GOOD_LINE = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
+
+
+# The palette, and RANDOM's twenty names in their table's order.
+PALETTE = ["#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2",
+           "#17becf", "#bcbd22", "#0000ff", "#ff22ff", "#224411", "#4411aa", "#ffbb88",
+           "#00ddaa", "#ff0077", "#886600", "#00dd00", "#770055", "#99bb77"]
+TABLE_NAMES = [b"FragmentPanel0a", b"FragmentPanel0b", b"FragmentPanel0c", b"FragmentPanel1",
+               b"FragmentPanel2", b"FragmentPanel3", b"FragmentStrut", b"Junk0_antenna",
+               b"Junk0_fin1", b"Junk0_fin2", b"Junk0_panel", b"Junk0_sensors", b"Junk1_partA",
+               b"Junk1_partB", b"Junk1_shell", b"Junk1_strut", b"Junk2_panelA", b"Junk2_panelB",
+               b"Junk2_panelC", b"Junk2_panelD"]
+
+
+def name_colour(name):
+    """A name's colour in every picture: a table name's by its place in the
+    table, a typed name's by the FNV-1a hash of its bytes."""
+    if name in TABLE_NAMES:
+        return PALETTE[TABLE_NAMES.index(name)]
+    value = 2166136261
+    for byte in name:
+        value = ((value ^ byte) * 16777619) & 0xFFFFFFFF
+    return PALETTE[value % len(PALETTE)]
 
 
 def view_binary():
@@ -210,7 +234,10 @@ class ViewTest(harness.PipeCase):
         self.assert_dots_follow_the_list(picture, entries)
         self.assert_rendered_colours(picture)
 
-    def test_typed_names_escaped_and_beyond_the_palette_grey(self):
+    def test_each_name_keeps_its_colour_in_every_picture(self):
+        """Every name has the colour its bytes give it, whatever else the
+        list holds: a second list of the typed names alone, in another
+        order, colours them alike; the legend's note says the rule."""
         answers = batch(b"RANDOM", 300)
         for i, (typed, _) in enumerate(ODD_NAMES):
             answers += [b"y"] + batch(typed, 3 + i, centre=(90 + 10 * i, 0, -60), radius=(3, 1, 3))
@@ -222,15 +249,21 @@ class ViewTest(harness.PipeCase):
         self.assertEqual({name: count for name, (count, _) in picture.legend.items()}, counts)
         self.assertEqual(len(counts), 23)
         self.assertTrue({name for _, name in ODD_NAMES} <= set(counts))
-        # The typed names take the first palette colours, RANDOM's names the
-        # rest, in order of appearance; the three beyond twenty are grey.
-        names = list(dict.fromkeys(name for name, _ in entries))
-        typed = [name for _, name in ODD_NAMES]
-        colours = [picture.legend[name][1] for name in typed + [n for n in names if n not in typed]]
-        self.assertEqual(colours[:3], ["#1f77b4", "#ff7f0e", "#2ca02c"])
-        self.assertEqual(len(set(colours[:20])), 20)
-        self.assertEqual(set(colours[20:]), {"#8f8f8f"})
+        for name in counts:
+            self.assertEqual(picture.legend[name][1], name_colour(name.encode("latin-1")), name)
         self.assert_dots_follow_the_list(picture, entries)
+        notes = " ".join(t.text or "" for t in picture.root.iter(SVG + "text")
+                         if t.get("class") == "note")
+        self.assertIn("Each name keeps its colour in every picture", notes)
+        # The typed names alone, the last first.
+        typed = [name for name in counts if name.encode("latin-1") not in TABLE_NAMES]
+        self.assertEqual(len(typed), 3)
+        self.folder.write(b"".join(b"Derelict      %s, %d , 0 , 0 , 0 , 0 ,0\r\n" % (
+            name.encode("latin-1"), i) for i, name in enumerate(reversed(typed))), "typed.txt")
+        self.view_ok("typed.txt", "-o", "typed.svg")
+        alone = Picture(self.folder.read("typed.svg"))
+        for name in typed:
+            self.assertEqual(alone.legend[name][1], picture.legend[name][1], name)
 
     def assert_rendered_colours(self, picture):
         """Renders the picture to PNG with rsvg-convert and finds at the
@@ -246,8 +279,6 @@ class ViewTest(harness.PipeCase):
         left, top, right, bottom = picture.frame("top", "box")
         checked = 0
         for _, colour, opacity, dots in picture.dot_groups("top"):
-            if colour == "#8f8f8f":
-                continue
             for cx, cy, r in dots:
                 # Apart from every other dot and its heading tick (7 pixels
                 # beyond its rim), and off the dashed lines of the box.
@@ -458,15 +489,24 @@ class ViewTest(harness.PipeCase):
 
     def test_signals_remove_the_temporary_file(self):
         """While the picture's temporary file exists (from before the list is
-        read), SIGINT, SIGTERM and SIGHUP remove it and end the run by that
-        signal. The list comes through a named pipe, so the run waits."""
+        read), every signal whose default ends the process removes it and
+        ends the run by that signal. The list comes through a named pipe, so
+        the run waits."""
+        import resource
         import signal
-        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-            with self.subTest(number):
+        ending = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1,
+                  signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF, signal.SIGXCPU,
+                  signal.SIGIO, signal.SIGPWR, signal.SIGPIPE, signal.SIGTRAP, signal.SIGSYS,
+                  signal.SIGSEGV, signal.SIGBUS, signal.SIGABRT, signal.SIGFPE, signal.SIGILL]
+        # No core files beside the list.
+        no_core = lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        for number in ending:
+            with self.subTest(signal.Signals(number).name):
                 pipe = self.folder.file("list.fifo")
                 os.mkfifo(pipe)
                 process = subprocess.Popen([view_binary(), "list.fifo", "-o", "pic.svg"],
-                                           cwd=self.folder.path, stderr=subprocess.PIPE)
+                                           cwd=self.folder.path, stderr=subprocess.PIPE,
+                                           preexec_fn=no_core)
                 with open(pipe, "wb") as writer:
                     writer.write(GOOD_LINE * 1000)
                     writer.flush()
@@ -479,6 +519,136 @@ class ViewTest(harness.PipeCase):
                 process.stderr.close()
                 self.assertEqual(sorted(os.listdir(self.folder.path)), ["list.fifo"])
                 os.remove(pipe)
+
+    def test_a_long_line_is_judged_the_same_wherever_it_falls(self):
+        """A list line of 100,038 bytes (a name of 100,000) is refused, with
+        its number, whether it is the first line or lies across the boundary
+        of the 1 MiB blocks the list is read in; one of 65,536 bytes is read."""
+        def line(length):
+            return (b"Derelict      " + b"n" * (length - 37) + b", 1 , 2 , 3 , 4 , 5 ,0\r\n")
+        # The good lines before a long line that begins 70,000 bytes before
+        # the boundary.
+        across = ((1 << 20) - 70000) // len(GOOD_LINE)
+        for length, name in ((100038, "refused"), (65536, "read")):
+            for before in (0, across):
+                with self.subTest(length=length, before=before):
+                    self.folder.write(GOOD_LINE * before + line(length) + GOOD_LINE)
+                    result = subprocess.run([view_binary(), "-o", "-", "--format", "gltf",
+                                             "--nodes"],
+                                            cwd=self.folder.path, stdout=subprocess.PIPE,
+                                            stderr=subprocess.PIPE, timeout=60)
+                    if name == "read":
+                        self.assertEqual((result.returncode, result.stderr), (0, b""))
+                        self.assertEqual(len(json.loads(result.stdout)["nodes"]), before + 3)
+                    else:
+                        self.assertEqual((result.returncode, result.stderr, result.stdout), (
+                            1, b"placegen-view: derelout.txt:%d: expected a line end within "
+                               b"65536 bytes\n" % (before + 1), b""))
+
+    def test_standard_output_into_the_list_is_refused(self):
+        """-o - with standard output sent into the list itself (appended to,
+        through a hard link or a symbolic link) is refused as -o naming the
+        list is: status 2, the list as it was; another file takes it."""
+        self.folder.write(GOOD_LINE * 3)
+        os.link(self.folder.file(), self.folder.file("hard.txt"))
+        os.symlink("derelout.txt", self.folder.file("soft.txt"))
+        for target, arguments, noun in (("derelout.txt", [], b"picture"),
+                                        ("hard.txt", ["--format", "glb"], b"scene"),
+                                        ("soft.txt", ["--format", "gltf"], b"scene")):
+            with self.subTest(target):
+                with open(self.folder.file(target), "ab") as standard_output:
+                    result = subprocess.run([view_binary(), "-o", "-"] + arguments,
+                                            cwd=self.folder.path, stdout=standard_output,
+                                            stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.split(b"\n")[0],
+                                 b"placegen-view: the %s on standard output would go into the "
+                                 b"list file derelout.txt" % noun)
+                self.assertEqual(self.folder.read(), GOOD_LINE * 3)
+        with open(self.folder.file("other.svg"), "wb") as standard_output:
+            result = subprocess.run([view_binary(), "-o", "-"], cwd=self.folder.path,
+                                    stdout=standard_output, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(len(Picture(self.folder.read("other.svg")).circles("top")), 3)
+
+    def test_a_file_beyond_the_size_limit_is_a_failure_to_write(self):
+        """Under a file-size limit of 64 KiB, a picture or scene larger than
+        that is not written: one line that says so, status 1, no temporary
+        file, where the run would otherwise end by SIGXFSZ."""
+        import resource
+        self.folder.write(GOOD_LINE * 3000)
+        limit = 64 << 10
+        small = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        for out in ("pic.svg", "scene.gltf", "scene.glb", "-"):
+            with self.subTest(out):
+                with open(self.folder.file("out.txt"), "wb") as standard_output:
+                    result = subprocess.run([view_binary(), "-o", out], cwd=self.folder.path,
+                                            stdout=standard_output, stderr=subprocess.PIPE,
+                                            timeout=60, preexec_fn=small)
+                shown = "standard output" if out == "-" else out
+                self.assertEqual((result.returncode, result.stderr),
+                                 (1, b"placegen-view: cannot write %s: File too large\n" %
+                                  shown.encode()))
+                self.assertEqual(sorted(os.listdir(self.folder.path)), ["derelout.txt", "out.txt"])
+                os.remove(self.folder.file("out.txt"))
+
+    def test_memory_refused_after_any_request_is_a_clean_failure(self):
+        """Memory refused after the N-th request (the shim memory_limit),
+        for every N from the first to the last one a whole run makes: the
+        run writes its whole file, status 0, or says in one line that memory
+        ran out, status 1, and leaves the older output as it was and no
+        temporary file."""
+        with open(view_binary(), "rb") as f:
+            binary = f.read()
+        # Linked in (clang) or needed as a shared library (gcc).
+        if b"AddressSanitizer" in binary or b"libasan.so" in binary:
+            self.skipTest("AddressSanitizer build: a preloaded allocator cannot replace its own")
+        limiter = harness.build_shim("memory_limit", self.folder.path)
+        self.folder.write(b"".join(b"Derelict      t%d, %d , 2 , %d , 4 , 5 ,0\r\n" % (i % 7, i, -i)
+                                   for i in range(40)))
+        refused = re.compile(rb"placegen-view: (cannot read derelout.txt: not enough memory for its "
+                             rb"\d+ lines and more|cannot draw derelout.txt: not enough memory|"
+                             rb"cannot make the scene of derelout.txt: not enough memory|"
+                             rb"not enough memory|cannot (read derelout.txt|write [a-z. ]+): "
+                             rb"Cannot allocate memory)\n")
+        for out in ("pic.svg", "scene.gltf", "scene.glb", "-"):
+            with self.subTest(out):
+                def run(**settings):
+                    env = dict(os.environ, LD_PRELOAD=limiter, **settings)
+                    return subprocess.run([view_binary(), "-o", out], cwd=self.folder.path,
+                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          env=env, timeout=60)
+                count_file = os.path.join(self.folder.path, "count")
+                whole = run(PLACEGEN_SHIM_COUNT=count_file)
+                self.assertEqual((whole.returncode, whole.stderr), (0, b""))
+                written = whole.stdout if out == "-" else self.folder.read(out)
+                allocations = int(self.folder.read("count"))
+                os.remove(count_file)
+                older = b"older\n"
+                statuses = set()
+                # A few beyond the count, which the shim writes before the
+                # last requests of the exit.
+                for limit in range(1, allocations + 5):
+                    if out != "-":
+                        self.folder.write(older, out)
+                    result = run(PLACEGEN_SHIM_ALLOCATIONS=str(limit))
+                    statuses.add(result.returncode)
+                    if result.returncode == 0:
+                        self.assertEqual(result.stderr, b"", limit)
+                        self.assertEqual(result.stdout if out == "-" else self.folder.read(out),
+                                         written, limit)
+                    else:
+                        self.assertEqual(result.returncode, 1, (limit, result.stderr))
+                        self.assertRegex(result.stderr, refused, limit)
+                        self.assertEqual(result.stdout if out == "-" else self.folder.read(out),
+                                         b"" if out == "-" else older, limit)
+                    self.assertEqual(sorted(n for n in os.listdir(self.folder.path)
+                                            if not n.endswith(".so")),
+                                     sorted(["derelout.txt"] + ([out] if out != "-" else [])),
+                                     limit)
+                self.assertEqual(statuses, {0, 1})
+                if out != "-":
+                    os.remove(self.folder.file(out))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 import zlib
 
 import harness
-from test_view import SVG, read_png, rgb, view_binary
+from test_view import SVG, name_colour, read_png, rgb, view_binary
 
 XLINK = "{http://www.w3.org/1999/xlink}"
 ADVANCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "view",
@@ -289,22 +289,130 @@ class ViewShapesTest(harness.PipeCase):
             if step == 1:
                 self.assertLessEqual(filled, wanted, view)
 
-    def assert_typed_names_first(self, picture, entries):
-        names = list(dict.fromkeys(glyphs(name) for name, _ in entries))
-        typed = [n for n in names if n not in RANDOM_NAMES]
-        coloured = [n for n in names if self.legend_colour(picture, n) not in (GREY, None)]
-        if any(n in RANDOM_NAMES for n in coloured):
-            self.assertTrue(all(n in coloured for n in typed))
-        self.assertEqual(len(coloured), min(20, len(coloured) + sum(
-            1 for n in names if self.legend_colour(picture, n) == GREY)))
-        if len(names) > 20:
-            self.assertTrue(any("Grey" in (t.text or "") for t in picture.root.iter(SVG + "text")))
+    def assert_names_keep_their_colours(self, picture, entries):
+        """Each name in the legend has its own colour, the one every picture
+        gives it (name_colour)."""
+        checked = 0
+        for name in dict.fromkeys(name for name, _ in entries):
+            colour = self.legend_colour(picture, glyphs(name))
+            if colour is not None:
+                self.assertEqual(colour, name_colour(name.encode("latin-1")), name)
+                checked += 1
+        self.assertGreater(checked, 0)
 
     def legend_colour(self, picture, name):
         for shown_name, colour in picture.legend.items():
             if shown_name == name or (shown_name.endswith("…") and name.startswith(shown_name[:-1])):
                 return colour
         return None
+
+    def test_density_ramp_separates_sparse_from_dense_with_a_key(self):
+        """Above 50,000 objects the views are density images whose shades
+        run from a light tint (few objects a pixel) to a dark shade (many):
+        a sparse field around a dense core shows light around dark, and a
+        key (class density-key) reads the shades as counts, from the fewest
+        in a pixel to the most."""
+        make_list(self.folder.path, [((0, 0, 0), (2000, 2000, 2000), b"Hull", 3000),
+                                     ((0, 0, 0), (3, 3, 3), b"Hull", 32767),
+                                     ((0, 0, 0), (3, 3, 3), b"Hull", 32767)])
+        os.rename(self.folder.file(), self.folder.file("ramp.txt"))
+        picture = self.draw("ramp")
+        x0, y0, width, rows = picture.density("top")
+        shades = {}
+        for r, row in enumerate(rows):
+            for c in range(width):
+                red, green, blue, alpha = row[4 * c:4 * c + 4]
+                if alpha:
+                    self.assertEqual(alpha, 255)
+                    shades[(c, r)] = (red + green + blue) / 3
+        centre = max(shades, key=lambda p: -shades[p])  # the darkest: the core
+        far = [v for (c, r), v in shades.items() if abs(c - centre[0]) + abs(r - centre[1]) > 20]
+        self.assertLess(shades[centre], 80)
+        self.assertGreater(sorted(far)[len(far) // 2], 180)
+        keys = [g for g in picture.root.iter(SVG + "g") if g.get("class") == "density-key"]
+        self.assertEqual(len(keys), 1)
+        counts = [int(t.text) for t in keys[0].iter(SVG + "text") if t.get("class") == "density-count"]
+        self.assertGreaterEqual(len(counts), 2)
+        self.assertEqual(counts, sorted(counts))
+        self.assertEqual(counts[0], 1)
+        self.assertGreater(counts[-1], 1000)
+        swatches = [rgb(r.get("fill")) for r in keys[0].iter(SVG + "rect")]
+        lightness = [sum(c) for c in swatches]
+        self.assertEqual(lightness, sorted(lightness, reverse=True))
+        self.assertGreater(lightness[0] - lightness[-1], 400)
+        self.assert_texts_apart_and_inside(picture)
+
+    def test_stacked_objects_are_marked_with_their_count(self):
+        """50 objects at one point, 3 at another, drawn as one dot each: in
+        every view the stack is ringed and labelled with its count beside
+        it (the side view, where both points fall on one, with 53), and both
+        renderers draw the label."""
+        make_list(self.folder.path, [((0, 0, 0), (0, 0, 0), b"Hull", 50),
+                                     ((0, 0, 0), (100, 100, 100), b"RANDOM", 300),
+                                     ((50, 0, 0), (0, 0, 0), b"Fin", 3)])
+        os.rename(self.folder.file(), self.folder.file("stacks.txt"))
+        picture = self.draw("stacks")
+        expected = {"top": ["\u00d750", "\u00d73"], "front": ["\u00d750", "\u00d73"],
+                    "side": ["\u00d753"]}
+        labels = {}
+        for view, group in picture.views.items():
+            texts = [t for t in group.iter(SVG + "text") if t.get("class") == "stack-count"]
+            rings = [c for c in group.iter(SVG + "circle") if c.get("class") == "stack"]
+            self.assertEqual([t.text for t in texts], expected[view], view)
+            self.assertEqual(len(rings), len(texts))
+            across, vertical = picture.axis_maps(view)
+            # The first ring is the largest stack's, at (0, 0) of the view.
+            self.assertAlmostEqual(float(rings[0].get("cx")), linear(across)(0), delta=0.5)
+            self.assertAlmostEqual(float(rings[0].get("cy")), linear(vertical)(0), delta=0.5)
+            labels[view] = [(float(t.get("x")), float(t.get("y"))) for t in texts]
+        self.assert_texts_apart_and_inside(picture)
+        for renderer in ("rsvg", "chromium"):
+            with self.subTest(renderer):
+                png_path = self.folder.file("stacks-%s.png" % renderer)
+                render(self.folder.file("stacks.svg"), png_path, renderer, int(picture.width),
+                       int(picture.height))
+                rows, bpp = read_png(png_path)
+                for view, places in labels.items():
+                    for x, y in places:
+                        ink = sum(1 for r in range(int(y) - 8, int(y) + 1)
+                                  for c in range(int(x), int(x) + 16)
+                                  if max(rows[r][c * bpp:c * bpp + 3]) < 100)
+                        self.assertGreater(ink, 5, (view, x, y))
+
+    def test_blanks_in_names_are_kept(self):
+        """Both renderers keep every blank of a legend name: "a      b" is
+        drawn five blanks wider than "a b", and "  lead" begins two blanks
+        to the right of "lead"."""
+        self.folder.write(b"".join(b"Derelict      %s, %d , 2 , 3 , 0 , 0 ,0\r\n" % (name, i)
+                                   for i, name in enumerate([b"a      b", b"a b", b"  lead",
+                                                             b"lead"])), "blanks.txt")
+        picture = self.draw("blanks")
+        rows_of = {t.text: (float(t.get("x")), float(t.get("y")))
+                   for t in picture.root.iter(SVG + "text") if t.get("class") == "legend-name"}
+        self.assertEqual(set(rows_of), {"a      b", "a b", "  lead", "lead"})
+        count_right = min(float(t.get("x")) for t in picture.root.iter(SVG + "text")
+                          if t.get("class") == "legend-count")
+        blank = 12 * 651 / 2048  # DejaVu Sans's blank at the legend's 12 px
+        for renderer in ("rsvg", "chromium"):
+            with self.subTest(renderer):
+                png_path = self.folder.file("blanks-%s.png" % renderer)
+                render(self.folder.file("blanks.svg"), png_path, renderer, int(picture.width),
+                       int(picture.height))
+                rows, bpp = read_png(png_path)
+
+                def ink(name):
+                    x, y = rows_of[name]
+                    # The name alone, short of the count at the row's right
+                    # (which ends at count_right).
+                    columns = [c for c in range(int(x) - 2, int(count_right) - 16)
+                               if any(max(rows[r][c * bpp:c * bpp + 3]) < 128
+                                      for r in range(int(y) - 10, int(y) + 3))]
+                    return columns[0], columns[-1]
+
+                wide, narrow = ink("a      b"), ink("a b")
+                self.assertAlmostEqual((wide[1] - wide[0]) - (narrow[1] - narrow[0]), 5 * blank,
+                                       delta=2)
+                self.assertAlmostEqual(ink("  lead")[0] - ink("lead")[0], 2 * blank, delta=2)
 
     def assert_rendered(self, name, picture):
         """Both renderers open the picture, and at dots apart from others (or
@@ -366,7 +474,7 @@ class ViewShapesTest(harness.PipeCase):
         entries = list_lines(self.folder.file(name + ".txt"))
         self.assert_texts_apart_and_inside(picture)
         self.assert_dots_on_their_ticks(picture, entries)
-        self.assert_typed_names_first(picture, entries)
+        self.assert_names_keep_their_colours(picture, entries)
         self.elapsed = {}
         self.assert_rendered(name, picture)
         return picture
@@ -375,6 +483,33 @@ class ViewShapesTest(harness.PipeCase):
         for name, batches in list(SHAPES.items()) + list(HAND_MADE.items()):
             with self.subTest(name):
                 self.check_shape(name, batches)
+
+    def test_a_flat_field_has_room_for_its_thin_axis(self):
+        """Y 280 units against X and Z 3,000: the front and side views draw
+        Y at a round multiple of the one scale (5), say so in their
+        captions, and give the field room to be read; X and Z keep the one
+        scale in every view, and every dot sits on its ticks."""
+        picture = self.check_shape("flat", [((0, 0, 0), (1500, 140, 1500), b"RANDOM", 400)])
+        scales = {}
+        for view in ("top", "front", "side"):
+            across, vertical = picture.axis_maps(view)
+            (a0, p0), (a1, p1) = across[0], across[-1]
+            (v0, q0), (v1, q1) = vertical[0], vertical[-1]
+            scales[view] = ((p1 - p0) / (a1 - a0), abs((q1 - q0) / (v1 - v0)))
+        # X and Z: one scale; Y five times it.
+        one = scales["top"][0]
+        for got in (scales["top"][1], scales["front"][0], scales["side"][0]):
+            self.assertAlmostEqual(got, one, delta=one * 1e-3)
+        for view in ("front", "side"):
+            self.assertAlmostEqual(scales[view][1], 5 * one, delta=one * 5e-3)
+            caption = " ".join(t.text for t in picture.views[view].iter(SVG + "text")
+                               if t.get("class") == "caption")
+            self.assertIn("(Y drawn \u00d75)", caption)
+            box = next(r for r in picture.views[view].iter(SVG + "rect") if r.get("class") == "box")
+            self.assertGreater(float(box.get("height")), 0.2 * float(box.get("width")))
+        caption = " ".join(t.text for t in picture.views["top"].iter(SVG + "text")
+                           if t.get("class") == "caption")
+        self.assertNotIn("drawn", caption)
 
     def test_odd_names_are_shown(self):
         picture = self.check_shape("odd_names", SHAPES["odd_names"])
@@ -408,7 +543,7 @@ class ViewShapesTest(harness.PipeCase):
         self.assertEqual(len(entries), 31 * 32767)
         self.assert_texts_apart_and_inside(picture)
         self.assert_dots_on_their_ticks(picture, entries, step=1)
-        self.assert_typed_names_first(picture, entries)
+        self.assert_names_keep_their_colours(picture, entries)
         self.elapsed = {}
         self.assert_rendered("million", picture)
         for renderer, seconds in self.elapsed.items():

@@ -37,6 +37,19 @@ TEST(ViewCommandLine, FileOutputAndHelp) {
   }
 }
 
+TEST(ViewCommandLine, TheScenesLayoutByCountOrAsked) {
+  const std::pair<std::vector<std::string_view>, SceneLayout> cases[] = {
+      {{"-o", "s.glb"}, SceneLayout::ByCount},
+      {{"--instances", "-o", "s.gltf"}, SceneLayout::Instances},
+      {{"--format", "glb", "--nodes"}, SceneLayout::NodePerLine},
+  };
+  for (const auto& [arguments, layout] : cases) {
+    const Outcome<ViewCommand> reading = readViewCommand(arguments);
+    ASSERT_TRUE(reading) << reading.failure();
+    EXPECT_EQ(reading->layout, layout);
+  }
+}
+
 TEST(ViewCommandLine, BadArguments) {
   const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
       {{"-x"}, "unknown option -x"},
@@ -44,6 +57,10 @@ TEST(ViewCommandLine, BadArguments) {
       {{"-o"}, "-o needs the output's file name"},
       {{"-o", "a.svg", "-o", "b.svg"}, "-o is given twice"},
       {{"a.txt", "b.txt"}, "only one list file can be drawn, not also b.txt"},
+      {{"-o", "s.glb", "--nodes", "--instances"}, "--instances and --nodes exclude each other"},
+      {{"-o", "s.glb", "--nodes", "--nodes"}, "--nodes is given twice"},
+      {{"--instances"}, "--instances is for a scene (.gltf, .glb), not a picture"},
+      {{"--nodes", "-o", "-"}, "--nodes is for a scene (.gltf, .glb), not a picture"},
   };
   for (const auto& [arguments, error] : cases) {
     const Outcome<ViewCommand> reading = readViewCommand(arguments);

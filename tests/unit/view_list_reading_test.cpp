@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "values/list_line.h"
 #include "view/list/list_reading.h"
 
 namespace placegen::view {
 namespace {
+
+using namespace std::literals;
 
 struct GoodLine {
   std::string_view line;
@@ -206,6 +209,41 @@ TEST(ViewList, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
     for (int i = 0; i < 8 && added; ++i) added = feed.add(block);
     ASSERT_FALSE(added);
     EXPECT_TRUE(added.failure().starts_with("2: " + std::string(expected))) << added.failure();
+  }
+}
+
+TEST(ViewList, ALongLineIsJudgedTheSameWhereverItFalls) {
+  // A list line of the longest length taken, and one a byte longer, first
+  // in the content or after another line, in one piece or split anywhere.
+  const auto lineOf = [](std::size_t length) {
+    const std::string_view rest = ", 1 , 2 , 3 , 4 , 5 ,0";
+    const std::size_t name = length - kListLineStart.size() - rest.size();
+    return std::string(kListLineStart) + std::string(name, 'n') + std::string(rest);
+  };
+  const std::size_t longest = ListLineFeed::kLongestListLine;
+  for (const std::size_t length : {longest, longest + 1}) {
+    const std::string line = lineOf(length);
+    for (const std::string_view before : {""sv, kLineA}) {
+      const std::string content = before.empty() ? line + "\r\n" + std::string(kLineA)
+                                                 : joined({before, "\n", line, "\r\n", kLineA});
+      for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{5000},
+                                    content.size() - kLineA.size() - 2, content.size()}) {
+        SCOPED_TRACE(testing::Message() << length << " after " << before.size() << ", cut " << cut);
+        std::size_t taken = 0;
+        ListLineFeed feed([&](std::size_t, const ListLine&) { ++taken; });
+        Outcome<> read = feed.add(std::string_view(content).substr(0, cut));
+        if (read) read = feed.add(std::string_view(content).substr(cut));
+        if (read) read = feed.finish();
+        if (length == longest) {
+          EXPECT_TRUE(read);
+          EXPECT_EQ(taken, before.empty() ? 2u : 3u);
+        } else {
+          ASSERT_FALSE(read);
+          EXPECT_EQ(read.failure(), std::string(before.empty() ? "1" : "2") +
+                                        ": expected a line end within 65536 bytes");
+        }
+      }
+    }
   }
 }
 

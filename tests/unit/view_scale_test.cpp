@@ -197,7 +197,36 @@ TEST(ViewStyle, NoTwoPaletteColoursAndTheGreyCloserThanTwenty) {
   }
 }
 
-TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
+TEST(ViewScale, AThinAxisIsDrawnAtARoundMultipleOfTheOneScale) {
+  struct Case {
+    SpaceBox box;
+    std::array<double, 3> stretch;
+  };
+  const Case cases[] = {
+      // Y 280 against 3000: five times, which gives it 1400.
+      {{{-1500, 1500}, {-140, 140}, {-1500, 1500}}, {1, 5, 1}},
+      // Just under a tenth: five times; a tenth or more, or none at all: one.
+      {{{0, 1000}, {0, 99}, {0, 1000}}, {1, 5, 1}},
+      {{{0, 1000}, {0, 100}, {0, 1000}}, {1, 1, 1}},
+      {{{0, 1000}, {5, 5}, {0, 1000}}, {1, 1, 1}},
+      // Two thin axes, each by its own extent: X 10 (25 times rounds to 50),
+      // Z 1 (250 times rounds to 500).
+      {{{0, 10}, {0, 1000}, {0, 1}}, {50, 1, 500}},
+  };
+  for (const Case& c : cases) {
+    const AxesPlan plan = planAxes(c.box);
+    EXPECT_EQ(plan.stretch, c.stretch) << c.box.y.high;
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(plan.scaleOf(kAxes[i]), plan.scale * c.stretch[i]);
+      // A stretched axis's frame holds its data.
+      const AxisPlan& axis = plan.axes[i];
+      EXPECT_LE(axis.frame.low, axis.data.low);
+      EXPECT_GE(axis.frame.high, axis.data.high);
+    }
+  }
+}
+
+TEST(ViewStyle, EachNameKeepsItsColourWhateverElseTheListHolds) {
   std::vector<std::string> names;
   for (int i = 0; i < 20; ++i) names.emplace_back(kRandomTypeNames[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 11; ++i)
@@ -205,22 +234,28 @@ TEST(ViewStyle, TypedNamesTakeColoursBeforeTheTableNames) {
   names.emplace_back("");
   const std::vector<std::string_view> colours = coloursForTypes(names);
   ASSERT_EQ(colours.size(), names.size());
-  std::size_t next = 0;
+  // RANDOM's names one colour each, by their place in the table.
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!isRandomTypeName(names[i])) {
-      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
+    for (std::size_t k = 0; k < kRandomTypeNames.size(); ++k) {
+      if (names[i] == kRandomTypeNames[k]) {
+        EXPECT_EQ(colours[i], kTypePalette[k]) << names[i];
+      }
     }
   }
-  EXPECT_EQ(next, 12u);  // the empty name is a typed one too
-  std::size_t grey = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (isRandomTypeName(names[i]) && colours[i] != kNeutralColour) {
-      EXPECT_EQ(colours[i], kTypePalette[next++]) << names[i];
-    }
-    if (colours[i] == kNeutralColour) ++grey;
+  // A typed name by its bytes (FNV-1a 32 over the palette), alone or with
+  // any others, in any order.
+  const std::pair<std::string, std::size_t> typed[] = {
+      {"hull part 0", 11}, {"", 1}, {"Hull", 6}, {"a      b", 6}};
+  for (const auto& [name, index] : typed) {
+    const std::vector<std::string> alone = {name};
+    EXPECT_EQ(coloursForTypes(alone).front(), kTypePalette[index]) << name;
   }
-  EXPECT_EQ(next, 20u);
-  EXPECT_EQ(grey, 12u);
+  std::vector<std::string> reversed(names.rbegin(), names.rend());
+  const std::vector<std::string_view> reversedColours = coloursForTypes(reversed);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(reversedColours[names.size() - 1 - i], colours[i]) << names[i];
+    EXPECT_NE(colours[i], kNeutralColour);
+  }
   const std::vector<std::string_view> views(names.begin(), names.end());
   EXPECT_EQ(coloursForTypes(views), colours);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -128,6 +129,64 @@ TEST(ViewSceneRotation, FirstAngleTurnsXTowardZSecondTiltsItTowardY) {
       EXPECT_NEAR(d[1], std::sin(pr), 1e-12);
       EXPECT_NEAR(d[2], std::cos(pr) * std::sin(hr), 1e-12);
     }
+  }
+}
+
+TEST(ViewSceneRotation, MultiplesOfNinetyDegreesAreExact) {
+  // Half of a multiple of 90 degrees has a sine and cosine of 0, 1 or the
+  // root of 1/2; the rotation's components are then 0, 1/2, the root of 1/2
+  // or 1, as singles, and a zero is never minus zero.
+  const std::array<double, 5> angles = {0, 90, -90, 180, -180};
+  const std::array<float, 4> exact = {0, 0.5f, static_cast<float>(std::sqrt(0.5)), 1};
+  for (const double h : angles) {
+    for (const double p : angles) {
+      SCOPED_TRACE(testing::Message() << h << ", " << p);
+      const Quaternion q = headingPitchRotation(h + 720, p - 360);
+      for (const double component : {q.x, q.y, q.z, q.w}) {
+        const float single = std::abs(static_cast<float>(component));
+        EXPECT_NE(std::find(exact.begin(), exact.end(), single), exact.end()) << component;
+        if (component == 0) {
+          EXPECT_FALSE(std::signbit(component));
+        }
+      }
+      const std::array<double, 3> d = pointedX(q);
+      const double hr = h * std::numbers::pi / 180;
+      const double pr = p * std::numbers::pi / 180;
+      EXPECT_NEAR(d[0], std::cos(pr) * std::cos(hr), 1e-15);
+      EXPECT_NEAR(d[1], std::sin(pr), 1e-15);
+    }
+  }
+  const Quaternion half = headingPitchRotation(0, -180);
+  EXPECT_EQ((std::array<double, 4>{half.x, half.y, half.z, half.w}),
+            (std::array<double, 4>{0, 0, -1, 0}));
+}
+
+TEST(ViewSceneRotation, TheSameBitsOnEverySystem) {
+  // Worked out by additions and multiplications alone, the components have
+  // these bits wherever the tests run (the Windows build's too), whatever
+  // the C library's sin and cos would give.
+  const std::array<std::array<double, 6>, 4> cases = {{
+      {30, 60, -0x1.0907dc193068fp-3, -0x1.cb0bf0b6b7109p-3, 0x1.ee8dd4748bf14p-2,
+       0x1.ac4bdd6e3fd71p-1},
+      {17.3, -123.9, 0x1.0fd5cc7c563aap-3, -0x1.21aef8cfcc915p-4, -0x1.beb8356f7cc5ep-1,
+       0x1.dc0cf277f0975p-2},
+      {1e7, 359.9, -0x1.2617d0c8a16bap-11, 0x1.491b6ced52a55p-1, -0x1.5e7c86510668fp-11,
+       0x1.8836f06360229p-1},
+      {-0.1, 44.99, 0x1.5e1a466fd5339p-12, 0x1.a6b731a67c13cp-11, 0x1.87c8fdfa7343bp-2,
+       0x1.d90b11978e904p-1},
+  }};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c[0] << ", " << c[1]);
+    const Quaternion q = headingPitchRotation(c[0], c[1]);
+    EXPECT_EQ((std::array<double, 4>{q.x, q.y, q.z, q.w}),
+              (std::array<double, 4>{c[2], c[3], c[4], c[5]}));
+  }
+  // And within a few units of the last place of the exact rotation.
+  for (double h = -179.875; h < 180; h += 0.25) {
+    const double hr = h * std::numbers::pi / 360;
+    const Quaternion q = headingPitchRotation(h, 0);
+    EXPECT_NEAR(q.y, -std::sin(hr), 4e-16) << h;
+    EXPECT_NEAR(q.w, std::cos(hr), 4e-16) << h;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "view/list/list_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -117,6 +118,22 @@ Outcome<> ListLineFeed::takeLine(std::string_view line) {
   return Done{};
 }
 
+namespace {
+
+// A line longer than the longest a list has room for, refused wherever it
+// falls: by what is wrong with its start, if anything is, which says more,
+// or by its length.
+Failure overlongLine(std::size_t lineNumber, std::string_view start) {
+  const Outcome<ListLine> reading = readListLine(start);
+  return Failure{std::to_string(lineNumber) + ": " +
+                 (!reading && reading.failure().starts_with("expected the line")
+                      ? reading.failure()
+                      : "expected a line end within " +
+                            std::to_string(ListLineFeed::kLongestListLine) + " bytes")};
+}
+
+}  // namespace
+
 Outcome<> ListLineFeed::add(std::string_view piece) {
   while (!piece.empty()) {
     // CR LF is one line end, also across two pieces; a lone CR or LF is one too.
@@ -129,17 +146,19 @@ Outcome<> ListLineFeed::add(std::string_view piece) {
     }
     const std::size_t end = piece.find_first_of("\r\n");
     if (end == std::string_view::npos) {
-      carried_ += piece;
-      if (carried_.size() > kLongestListLine) {
-        // What is wrong with the line's start, if anything is, says more.
-        const Outcome<ListLine> start = readListLine(carried_);
-        return Failure{
-            std::to_string(lineNumber_ + 1) + ": " +
-            (!start && start.failure().starts_with("expected the line")
-                 ? start.failure()
-                 : "expected a line end within " + std::to_string(kLongestListLine) + " bytes")};
+      // Refused without waiting for its end (an endless file of zeros).
+      if (carried_.size() + piece.size() > kLongestListLine) {
+        carried_ += piece.substr(0, kLongestListLine + 1 - carried_.size());
+        return overlongLine(lineNumber_ + 1, carried_);
       }
+      carried_ += piece;
       return Done{};
+    }
+    // The same limit for a line that ends in this piece, wherever it began.
+    if (carried_.size() + end > kLongestListLine) {
+      if (carried_.empty()) return overlongLine(lineNumber_ + 1, piece.substr(0, end));
+      carried_ += piece.substr(0, std::min(end, kLongestListLine + 1 - carried_.size()));
+      return overlongLine(lineNumber_ + 1, carried_);
     }
     Outcome<> failure = Done{};
     if (carried_.empty()) {

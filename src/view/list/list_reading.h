@@ -41,7 +41,9 @@ using ListLineTaker = std::function<void(std::size_t lineNumber, const ListLine&
 // The lines of a text handed over in pieces (a file read in blocks), each
 // handed to take as soon as its end is seen; the last one at finish. A line
 // may span pieces, and so may a CR LF. A line longer than kLongestListLine
-// bytes is refused without waiting for its end (an endless file of zeros).
+// bytes (its line end not counted) is refused wherever it falls, without
+// waiting for its end (an endless file of zeros); placegen writes lines of
+// at most kListLineMax bytes, line end included.
 class ListLineFeed {
  public:
   static constexpr std::size_t kLongestListLine = 1 << 16;

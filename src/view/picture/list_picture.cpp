@@ -34,8 +34,8 @@ void appendFrame(std::string& svg, const PlacedView& view, double captionBaselin
   appendRect(svg,
              "class=\"box\" fill=\"none\" stroke=\"" + std::string(kBoxInk) +
                  "\" stroke-dasharray=\"4 3\"",
-             view.pixelAcross(across.low), boxTop, extentOf(across) * view.scale,
-             extentOf(vertical) * view.scale);
+             view.pixelAcross(across.low), boxTop, extentOf(across) * view.acrossScale,
+             extentOf(vertical) * view.verticalScale);
 }
 
 void appendAxes(std::string& svg, const PlacedView& view) {
@@ -118,6 +118,74 @@ void appendDots(std::string& svg, const PlacedView& view, const DerelictList& li
   svg += "</g>\n";
 }
 
+// Derelicts at one point of a view, drawn as one dot: each such stack is
+// ringed and labelled with its count ("×50") beside it, the largest first,
+// inside the frame and clear of the labels placed before it; at most
+// kMostStackLabels labels a view.
+void appendStackCounts(std::string& svg, const PlacedView& view, const DerelictList& list,
+                       const DotStyle& style) {
+  std::vector<std::uint32_t> order(list.derelicts.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto at = [&](std::uint32_t i) {
+    const ListedDerelict& derelict = list.derelicts[i];
+    return std::pair(coordinate(derelict, view.kind->across),
+                     coordinate(derelict, view.kind->vertical));
+  };
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return at(a) < at(b); });
+  struct Stack {
+    std::uint32_t first = 0;
+    std::size_t count = 0;
+  };
+  std::vector<Stack> stacks;
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t end = i + 1;
+    while (end < order.size() && at(order[end]) == at(order[i])) ++end;
+    if (end - i > 1) stacks.push_back({order[i], end - i});
+    i = end;
+  }
+  if (stacks.empty()) return;
+  std::stable_sort(stacks.begin(), stacks.end(),
+                   [](const Stack& a, const Stack& b) { return a.count > b.count; });
+  struct Box {
+    double left, top, right, bottom;
+  };
+  std::vector<Box> placed;
+  svg += "<g class=\"stacks\">\n";
+  for (const Stack& stack : stacks) {
+    if (placed.size() == kMostStackLabels) break;
+    const auto [across, vertical] = at(stack.first);
+    const double cx = view.pixelAcross(across);
+    const double cy = view.pixelDown(vertical);
+    const std::string text = "\u00d7" + std::to_string(stack.count);
+    const double width = textWidth(text, kStackText);
+    const double gap = style.radius + kStackLabelGap;
+    // Up and to the right of the dot, or to its left or below it where the
+    // frame ends.
+    const bool toLeft = cx + gap + width > view.frameLeft + view.frameWidth;
+    const bool below = cy - gap - kStackText.size < view.frameTop;
+    const Box box{
+        toLeft ? cx - gap - width : cx + gap, below ? cy + gap : cy - gap - kStackText.size,
+        toLeft ? cx - gap : cx + gap + width, below ? cy + gap + kStackText.size : cy - gap};
+    const bool clear = std::none_of(placed.begin(), placed.end(), [&](const Box& other) {
+      return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+             other.top < box.bottom;
+    });
+    if (!clear || box.left < view.frameLeft || box.bottom > view.frameBottom()) continue;
+    placed.push_back(box);
+    svg += "<circle class=\"stack\" fill=\"none\" stroke=\"";
+    svg += kInk;
+    svg += '"';
+    appendNumberAttribute(svg, "cx", cx);
+    appendNumberAttribute(svg, "cy", cy);
+    appendNumberAttribute(svg, "r", style.radius + kStackRingGap);
+    svg += "/>\n";
+    appendPlacedText(svg, {text, box.left, box.bottom - kStackText.size * (1 - kFontAscent),
+                           kStackText, "start", "stack-count"});
+  }
+  svg += "</g>\n";
+}
+
 // A stroke from each dot's rim outward along its direction as the view
 // shows it, shorter by how far the direction leaves the view's plane.
 void appendHeadings(std::string& svg, const PlacedView& view, const DerelictList& list,
@@ -154,19 +222,21 @@ void appendHeadings(std::string& svg, const PlacedView& view, const DerelictList
 void appendView(std::string& svg, const PictureLayout& layout, const PlacedView& view,
                 const DerelictList& list, const std::vector<std::string_view>& colours,
                 const std::vector<std::vector<std::uint32_t>>& byType,
-                const std::vector<std::size_t>& order, const DotStyle& style) {
+                const std::vector<std::size_t>& order, const DotStyle& style,
+                const DensityBins* density, const DensityRange& range) {
   svg += "<g class=\"view\" id=\"";
   svg += view.kind->id;
   svg += "\">\n";
   appendFrame(svg, view, layout.captionBaseline);
   appendAxes(svg, view);
-  if (list.derelicts.size() > kMostDrawnDots) {
-    appendDensity(svg, view, list, colours);
+  if (density != nullptr) {
+    appendDensity(svg, view, *density, range);
   } else {
     for (const std::size_t type : order) {
       if (style.headings) appendHeadings(svg, view, list, byType[type], colours[type], style);
       appendDots(svg, view, list, type, colours[type], byType[type], style);
     }
+    appendStackCounts(svg, view, list, style);
   }
   svg += "</g>\n";
 }
@@ -184,8 +254,8 @@ void appendLegend(std::string& svg, const PictureLayout& layout) {
     appendRect(svg, "class=\"swatch\" fill=\"" + std::string(legend.colours[i]) + "\"", legend.left,
                rowTop + (kLegendRowHeight - kSwatchSize) / 2, kSwatchSize, kSwatchSize);
     const double baseline = rowTop + kLegendRowHeight / 2 + kLabelText.size / 3;
-    appendPlacedText(svg,
-                     {legend.names[i], nameLeft, baseline, kLabelText, "start", "legend-name"});
+    appendPlacedText(svg, {legend.names[i], nameLeft, baseline, kLabelText, "start", "legend-name",
+                           false, true});
     appendPlacedText(svg, {std::to_string(legend.rows[i].count), countRight, baseline, kLabelText,
                            "end", "legend-count"});
     svg += "</g>\n";
@@ -216,7 +286,9 @@ void appendDocumentStart(std::string& svg, double width, double height,
   svg += kInk;
   svg += "\">\n<style>\n.note { fill: ";
   svg += kNoteInk;
-  svg += " }\n</style>\n";
+  svg +=
+      " }\n.legend-name { white-space: pre }\n"
+      ".stack-count { stroke: #ffffff; stroke-width: 3px; paint-order: stroke }\n</style>\n";
   appendRect(svg, "fill=\"#ffffff\"", 0, 0, width, height);
   double baseline = kOuterMargin + kTitleText.size;
   for (const std::string& line : titleLines) {
@@ -247,10 +319,22 @@ std::string drawListPicture(const DerelictList& list, std::string_view fileName)
   // About 45 bytes per circle, three views.
   if (drawnDots) svg.reserve(8192 + list.derelicts.size() * 3 * 45 * (style.headings ? 2 : 1));
   appendDocumentStart(svg, layout.width, layout.height, layout.titleLines);
-  for (const PlacedView& view : layout.views) {
-    appendView(svg, layout, view, list, colours, byType, order, style);
+  // Density images share one ramp, from the fewest derelicts in a pixel of
+  // any view to the most, which the key under the legend reads.
+  std::vector<DensityBins> density;
+  if (!drawnDots) {
+    for (const PlacedView& view : layout.views) density.push_back(binDensity(view, list, colours));
+  }
+  const DensityRange range = densityRange(density);
+  for (std::size_t i = 0; i < layout.views.size(); ++i) {
+    appendView(svg, layout, layout.views[i], list, colours, byType, order, style,
+               drawnDots ? nullptr : &density[i], range);
   }
   appendLegend(svg, layout);
+  if (!drawnDots) {
+    appendDensityKey(svg, layout.legend.left, layout.densityKeyTop,
+                     std::max(layout.legend.width(), kMinimumKeyWidth), range);
+  }
   double baseline = layout.noteTop + kFontAscent * kNoteText.size;
   for (const std::string& line : layout.headingNoteLines) {
     appendPlacedText(svg, {line, kOuterMargin, baseline, kNoteText, "start", "note"});

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "view/picture/picture_metrics.h"
+#include "view/picture/view_scale.h"
 
 namespace placegen::view {
 
@@ -78,15 +79,33 @@ double labelHeight(TextStyle style) {
 }
 
 AxesPlan planAxes(const SpaceBox& data) {
-  const SpaceBox padded = frameAround(data);
   AxesPlan plan;
+  // A thin axis is framed as if it were as long as it is drawn, then its
+  // frame brought back to its own units.
+  std::array<double, 3> dataExtents{};
+  for (std::size_t i = 0; i < kAxes.size(); ++i) dataExtents[i] = extentOf(rangeOf(data, kAxes[i]));
+  const double longest = std::max({dataExtents[0], dataExtents[1], dataExtents[2]});
+  SpaceBox stretched = data;
+  for (std::size_t i = 0; i < kAxes.size(); ++i) {
+    if (dataExtents[i] > 0 && dataExtents[i] < longest * kThinAxisShare) {
+      plan.stretch[i] = roundStep(longest * kStretchedShare / dataExtents[i]);
+    }
+  }
+  const auto scaled = [&](AxisRange range, double factor) {
+    return around(middleOf(range), extentOf(range) * factor);
+  };
+  stretched = {scaled(data.x, plan.stretch[0]), scaled(data.y, plan.stretch[1]),
+               scaled(data.z, plan.stretch[2])};
+  const SpaceBox padded = frameAround(stretched);
   for (std::size_t i = 0; i < kAxes.size(); ++i) {
     plan.axes[i].data = rangeOf(data, kAxes[i]);
-    plan.axes[i].frame = rangeOf(padded, kAxes[i]);
+    plan.axes[i].frame = scaled(rangeOf(padded, kAxes[i]), 1 / plan.stretch[i]);
   }
   for (int round = 0; round < 8; ++round) {
     std::array<double, 3> extents{};
-    for (std::size_t i = 0; i < kAxes.size(); ++i) extents[i] = extentOf(plan.axes[i].frame);
+    for (std::size_t i = 0; i < kAxes.size(); ++i) {
+      extents[i] = extentOf(plan.axes[i].frame) * plan.stretch[i];
+    }
     plan.scale = fittingScale(extents);
     bool widened = false;
     for (std::size_t i = 0; i < kAxes.size(); ++i) {
@@ -95,11 +114,12 @@ AxesPlan planAxes(const SpaceBox& data) {
       // The smallest frame, and room along a vertical axis for its name.
       double smallest = kSmallestFrame;
       if (axis != Axis::X) smallest = std::max(smallest, textWidth(a.name, kAxisNameText) + 10);
-      if (extentOf(a.frame) * plan.scale < smallest) {
-        a.frame = around(middleOf(a.frame), smallest / plan.scale);
+      const double scale = plan.scaleOf(axis);
+      if (extentOf(a.frame) * scale < smallest) {
+        a.frame = around(middleOf(a.frame), smallest / scale);
       }
       const double step =
-          axisTickStep(a.frame, plan.scale, kTickSpacing,
+          axisTickStep(a.frame, scale, kTickSpacing,
                        [axis](const std::string& label) { return labelRoom(axis, label); });
       a.labels = labelsFor(a.frame, step);
       const std::string name = axisName(axis, a.labels.offset);

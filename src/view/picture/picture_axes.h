@@ -46,8 +46,17 @@ struct AxisPlan {
 
 struct AxesPlan {
   std::array<AxisPlan, 3> axes;
-  double scale = 0;
+  double scale = 0;  // pixels per unit, the views' one scale
+  // How many times larger than the one scale each axis is drawn: 1 but for
+  // an axis under kThinAxisShare of the longest extent, drawn at a round
+  // multiple (2, 5, 10...) that gives it at least kStretchedShare of the
+  // longest, so that a flat field's thin axis has room to be read.
+  std::array<double, 3> stretch = {1, 1, 1};
+  double scaleOf(Axis axis) const { return scale * stretch[indexOf(axis)]; }
 };
+
+inline constexpr double kThinAxisShare = 0.1;
+inline constexpr double kStretchedShare = 0.25;
 
 // Drawn for every dot of every view: inline.
 inline double coordinate(const ListedDerelict& derelict, Axis axis) {
@@ -72,8 +81,9 @@ AxisRange rangeOf(const SpaceBox& box, Axis axis);
 // The height of a line of labels in that style.
 double labelHeight(TextStyle style);
 
-// Frames, one scale and ticks for the three axes. An axis whose ticks would
-// be fewer than two is widened to take two, and the scale found again.
+// Frames, one scale (an axis far thinner than the others at a round multiple
+// of it) and ticks for the three axes. An axis whose ticks would be fewer
+// than two is widened to take two, and the scale found again.
 AxesPlan planAxes(const SpaceBox& data);
 
 }  // namespace placegen::view

@@ -13,6 +13,12 @@ namespace placegen::view {
 
 namespace {
 
+// A stretch factor as text: "5", "20", "1000".
+std::string compactNumber(double value) {
+  std::string text = std::to_string(std::llround(value));
+  return text;
+}
+
 double widestText(const std::vector<std::string>& texts, TextStyle style) {
   double widest = 0;
   for (const std::string& text : texts) widest = std::max(widest, textWidth(text, style));
@@ -26,12 +32,13 @@ PlacedView measureView(const ViewKind& kind, const AxesPlan& plan) {
   view.kind = &kind;
   view.across = &plan.axes[indexOf(kind.across)];
   view.vertical = &plan.axes[indexOf(kind.vertical)];
-  view.scale = plan.scale;
+  view.acrossScale = plan.scaleOf(kind.across);
+  view.verticalScale = plan.scaleOf(kind.vertical);
   view.frameLeft =
       std::ceil(labelHeight(kAxisNameText) + kAxisNameGap +
                 widestText(view.vertical->labels.texts, kLabelText) + kLabelOffset + kTickLength);
-  view.frameWidth = extentOf(view.across->frame) * view.scale;
-  view.frameHeight = extentOf(view.vertical->frame) * view.scale;
+  view.frameWidth = extentOf(view.across->frame) * view.acrossScale;
+  view.frameHeight = extentOf(view.vertical->frame) * view.verticalScale;
   view.contentLeft = 0;
   view.contentRight = view.frameLeft + view.frameWidth;
   const AxisLabels& labels = view.across->labels;
@@ -45,8 +52,16 @@ PlacedView measureView(const ViewKind& kind, const AxesPlan& plan) {
   const double frameMiddle = view.frameLeft + view.frameWidth / 2;
   view.contentLeft = std::min(view.contentLeft, frameMiddle - nameHalf);
   view.contentRight = std::max(view.contentRight, frameMiddle + nameHalf);
-  view.captionLines =
-      wrappedToWidth(kind.caption, view.contentRight - view.contentLeft, kCaptionText);
+  // A view with a thin axis drawn at its own scale says so.
+  std::string caption(kind.caption);
+  for (const Axis axis : {kind.across, kind.vertical}) {
+    const double stretch = plan.stretch[indexOf(axis)];
+    if (stretch != 1) {
+      caption += " (" + std::string(kAxisNames[indexOf(axis)]) + " drawn \u00d7" +
+                 compactNumber(stretch) + ")";
+    }
+  }
+  view.captionLines = wrappedToWidth(caption, view.contentRight - view.contentLeft, kCaptionText);
   return view;
 }
 
@@ -66,8 +81,6 @@ std::string shownTypeName(std::string_view name) {
 LegendLayout measureLegend(const DerelictList& list, const std::vector<std::string_view>& colours) {
   LegendLayout legend;
   legend.rows = legendRows(list, colours);
-  std::size_t greyNames = 0;
-  for (const std::string_view colour : colours) greyNames += colour == kNeutralColour ? 1u : 0u;
   for (const LegendRow& row : legend.rows) {
     legend.names.push_back(row.summedTypes > 0 ? std::to_string(row.summedTypes) + " other types"
                                                : shownTypeName(list.typeNames[row.typeIndex]));
@@ -76,16 +89,12 @@ LegendLayout measureLegend(const DerelictList& list, const std::vector<std::stri
     legend.countWidth =
         std::max(legend.countWidth, textWidth(std::to_string(row.count), kLabelText));
   }
-  if (greyNames > 0) {
-    // Which names went grey follows from the order the colours are given in.
-    const bool typedAndTable =
-        std::any_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName) &&
-        !std::all_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName);
+  // Typed names take their colours by their bytes, and may share one.
+  if (!std::all_of(list.typeNames.begin(), list.typeNames.end(), isRandomTypeName)) {
     const std::string note =
-        "Grey: the " + std::to_string(greyNames) + (greyNames == 1 ? " name" : " names") +
-        " beyond the " + std::to_string(kTypePalette.size()) + " colours" +
-        (typedAndTable ? ", RANDOM's names last (typed names take colours first)"
-                       : ", in order of appearance");
+        "Each name keeps its colour in every picture: RANDOM's " +
+        std::to_string(kRandomTypeNames.size()) +
+        " names one each, a typed name the one its letters choose, which it may share.";
     legend.noteLines = wrappedToWidth(note, std::max(legend.width(), kLegendNoteWidth), kNoteText);
   }
   return legend;
@@ -179,6 +188,9 @@ PictureLayout layOut(const DerelictList& list, std::string_view fileName,
   for (const std::string& line : layout.legend.noteLines) {
     legendRight = std::max(legendRight, layout.legend.left + textWidth(line, kNoteText));
   }
+  if (list.derelicts.size() > kMostDrawnDots) {
+    legendRight = std::max(legendRight, layout.legend.left + kMinimumKeyWidth);
+  }
   layout.width = std::ceil(std::max(legendRight + kOuterMargin, kMinimumCanvasWidth));
   const double textWidthRoom = layout.width - 2 * kOuterMargin;
   layout.titleLines = titleLinesOf(list, fileName, textWidthRoom);
@@ -198,7 +210,9 @@ PictureLayout layOut(const DerelictList& list, std::string_view fileName,
       frameTop + static_cast<double>(layout.legend.rows.size()) * kLegendRowHeight +
       static_cast<double>(layout.legend.noteLines.size()) * kNoteLineHeight +
       (layout.legend.noteLines.empty() ? 0 : kNoteLineHeight / 2);
-  bottom = std::max(bottom, legendBottom);
+  layout.densityKeyTop = legendBottom + kDensityKeyGap;
+  const bool densityKey = list.derelicts.size() > kMostDrawnDots;
+  bottom = std::max(bottom, densityKey ? layout.densityKeyTop + kDensityKeyHeight : legendBottom);
   if (headings) {
     layout.headingNoteLines = wrappedToWidth(kHeadingNote, textWidthRoom, kNoteText);
   }

@@ -25,6 +25,9 @@ struct PlacedText {
   std::string_view anchor = "start";
   std::string_view cssClass;
   bool vertical = false;  // turned to read upward, about (x, y)
+  // Every blank kept as it is (xml:space="preserve"), where a renderer would
+  // fold a run of them into one and drop those at the ends: a type name.
+  bool keepBlanks = false;
 };
 
 // One view placed on the page.
@@ -32,9 +35,10 @@ struct PlacedView {
   const ViewKind* kind = nullptr;
   const AxisPlan* across = nullptr;
   const AxisPlan* vertical = nullptr;
-  double scale = 0;
-  double left = 0;       // of the column, where the vertical axis name starts
-  double frameLeft = 0;  // relative to left until the column is placed
+  double acrossScale = 0;    // pixels per unit along each axis: the one scale,
+  double verticalScale = 0;  // or a thin axis's own (AxesPlan::stretch)
+  double left = 0;           // of the column, where the vertical axis name starts
+  double frameLeft = 0;      // relative to left until the column is placed
   double frameTop = 0;
   double frameWidth = 0;
   double frameHeight = 0;
@@ -42,10 +46,12 @@ struct PlacedView {
   double contentRight = 0;
   std::vector<std::string> captionLines;
 
-  double pixelAcross(double value) const { return frameLeft + (value - across->frame.low) * scale; }
+  double pixelAcross(double value) const {
+    return frameLeft + (value - across->frame.low) * acrossScale;
+  }
   double pixelDown(double value) const {
-    return kind->verticalPointsDown ? frameTop + (value - vertical->frame.low) * scale
-                                    : frameTop + (vertical->frame.high - value) * scale;
+    return kind->verticalPointsDown ? frameTop + (value - vertical->frame.low) * verticalScale
+                                    : frameTop + (vertical->frame.high - value) * verticalScale;
   }
   double frameBottom() const { return frameTop + frameHeight; }
 };
@@ -72,6 +78,7 @@ struct PictureLayout {
   std::vector<std::string> titleLines;
   std::vector<std::string> headingNoteLines;
   double captionBaseline = 0;
+  double densityKeyTop = 0;  // under the legend, when the views are density images
   double noteTop = 0;
   double width = 0;
   double height = 0;

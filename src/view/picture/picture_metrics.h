@@ -40,6 +40,16 @@ inline constexpr double kSwatchSize = 11;
 inline constexpr double kLegendColumnGap = 14;
 inline constexpr double kLegendNameWidth = 240;  // a wider name is cut with an ellipsis
 inline constexpr double kLegendNoteWidth = 200;
+// The density images' key under the legend: its caption, its swatches and
+// their counts, and the room above it.
+inline constexpr double kDensityKeyHeight = 46;
+inline constexpr double kDensityKeyGap = 12;
+inline constexpr double kMinimumKeyWidth = 140;  // whatever the legend's width
+// The counts beside stacks of derelicts at one point, and their rings.
+inline constexpr TextStyle kStackText{11, false};
+inline constexpr double kStackLabelGap = 1.5;
+inline constexpr double kStackRingGap = 1.5;
+inline constexpr std::size_t kMostStackLabels = 200;
 inline constexpr double kHeadingLength = 7;
 inline constexpr double kHeadingWidth = 1.2;
 inline constexpr double kShortestHeading = 0.05;  // of kHeadingLength: a direction across the view

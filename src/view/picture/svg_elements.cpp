@@ -28,6 +28,7 @@ void appendPlacedText(std::string& svg, const PlacedText& text) {
     svg += text.anchor;
     svg += '"';
   }
+  if (text.keepBlanks) svg += " xml:space=\"preserve\"";
   if (text.vertical) {
     svg += " transform=\"rotate(-90 ";
     appendPixels(svg, text.x);

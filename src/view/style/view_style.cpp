@@ -23,16 +23,25 @@ constexpr double kOpacityPower = 0.25;
 // Beyond this many dots, the angle strokes would hide the dots themselves.
 constexpr std::size_t kMostDotsWithHeadings = 2000;
 
+// A name's colour, the same whatever else the list holds: each of RANDOM's
+// twenty names the palette's colour at its place in the table, and a typed
+// name the colour its bytes choose (FNV-1a, 32 bits, over the palette).
+std::string_view colourOfName(std::string_view name) {
+  for (std::size_t i = 0; i < kRandomTypeNames.size(); ++i) {
+    if (name == kRandomTypeNames[i]) return kTypePalette[i % kTypePalette.size()];
+  }
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : name) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  }
+  return kTypePalette[hash % kTypePalette.size()];
+}
+
 template <typename Name>
 std::vector<std::string_view> coloursInOrder(std::span<const Name> typeNames) {
-  std::vector<std::string_view> colours(typeNames.size(), kNeutralColour);
-  std::size_t next = 0;
-  // First the typed names, then the table's, each in order of appearance.
-  for (const bool typedNames : {true, false}) {
-    for (std::size_t i = 0; i < typeNames.size() && next < kTypePalette.size(); ++i) {
-      if (isRandomTypeName(typeNames[i]) != typedNames) colours[i] = kTypePalette[next++];
-    }
-  }
+  std::vector<std::string_view> colours;
+  colours.reserve(typeNames.size());
+  for (const Name& name : typeNames) colours.push_back(colourOfName(name));
   return colours;
 }
 

@@ -16,18 +16,20 @@
 
 namespace placegen::view {
 
-// The grey of the type names beyond the palette.
+// The grey of the legend's row that sums up the names beyond its rows.
 inline constexpr std::string_view kNeutralColour = "#8f8f8f";
 
-// The palette, in the order its colours are given out; no two of them, nor
-// one of them and the grey, closer than a CIE76 difference of 20.
+// The palette; no two of its colours, nor one of them and the grey, closer
+// than a CIE76 difference of 20.
 extern const std::array<std::string_view, 20> kTypePalette;
 
-// The colour ("#rrggbb") of each type name, given in order of first
-// appearance: the names a user typed take the palette's colours first, in
-// that order, then the names of RANDOM's table; names beyond the palette
-// share kNeutralColour. The picture's legend and every other output of the
-// list (the scene's materials) colour their types with this.
+// The colour ("#rrggbb") of each type name, the same in every picture and
+// scene whatever else the list holds, so that runs compare: each of the
+// twenty names of RANDOM's table has the palette's colour at its place in
+// the table, and a typed name the colour its bytes choose (an FNV-1a hash
+// over the palette), which it may share with another name. The picture's
+// legend and every other output of the list (the scene's materials) colour
+// their types with this.
 std::vector<std::string_view> coloursForTypes(std::span<const std::string> typeNames);
 std::vector<std::string_view> coloursForTypes(std::span<const std::string_view> typeNames);
 
