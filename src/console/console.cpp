@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "console/run_ending.h"
+
 namespace placegen {
 
 namespace {
@@ -23,6 +25,7 @@ ConsoleMode modeOf(const Platform& platform, bool stdinIsConsole, bool stdoutIsC
 
 void startConsole(Console& console, Platform& platform) {
   console.platform = &platform;
+  endsWithoutMemory(console, false);
   console.stdinIsConsole = platform.stdinIsConsole();
   const bool stdoutIsConsole = platform.stdoutIsConsole();
   console.consoleAttached = console.stdinIsConsole && stdoutIsConsole;
@@ -36,6 +39,7 @@ void startConsole(Console& console, Platform& platform) {
     console.mode = ConsoleMode::Output;
     console.startedWithoutMemory = true;
   }
+  endsWithoutMemory(console, true);
 }
 
 void writeText(Console& console, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -139,7 +140,35 @@ void finishRun(Console& console, Ending ending) {
   console.platform->restoreConsole();
 }
 
+// The run that endRunWithoutMemory ends.
+Console* gConsoleToEnd = nullptr;
+bool gConsoleStarted = false;
+bool gEndingWithoutMemory = false;
+
 }  // namespace
+
+void endsWithoutMemory(Console& console, bool started) {
+  gConsoleToEnd = &console;
+  gConsoleStarted = started;
+}
+
+void endRunWithoutMemory() {
+  Console* console = gConsoleToEnd;
+  if (console == nullptr) std::abort();
+  if (gEndingWithoutMemory) {
+    console->platform->restoreConsole();
+    std::_Exit(0);
+  }
+  gEndingWithoutMemory = true;
+  if (!gConsoleStarted) {
+    // As a start without memory for the screen goes on (startConsole).
+    console->mode = ConsoleMode::Output;
+    console->startedWithoutMemory = true;
+  }
+  reportOutOfMemory(*console);
+  finishRun(*console, Ending::Fatal);
+  std::_Exit(0);
+}
 
 void breakRun() {
   throw BreakRequested{};

@@ -41,4 +41,17 @@ void registerEndingAction(Console& console, void (*action)(void*), void* context
 // without a report).
 Ending runWithEnding(Console& console, const std::function<void()>& body);
 
+// The console whose run endRunWithoutMemory ends: set as its start begins
+// (startConsole), the start being over once started is true.
+void endsWithoutMemory(Console& console, bool started);
+
+// Never returns: memory was refused where not even the exception that
+// reports it can be made (the C++ runtime found none for its own reserve).
+// Ends the run as runWithEnding ends it out of memory, without unwinding:
+// the report, the ending actions, the key wait and the terminal given back
+// (none of which needs memory), then the process, with the status every
+// ending has (0). A refusal inside that ending gives the terminal back and
+// ends the process at once; one before any console started aborts.
+[[noreturn]] void endRunWithoutMemory();
+
 }  // namespace placegen

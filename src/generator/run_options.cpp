@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "values/utf8.h"
+
 namespace placegen {
 
 namespace {
@@ -89,13 +91,13 @@ RunOptions parseRunOptions(int argumentCount, const char* const* arguments) {
     } else if (argument.starts_with("--clock=")) {
       clockText = argument.substr(kClockOption.size() + 1);
     } else if (argument.starts_with("-")) {
-      return refuse("placegen: unknown option '" + std::string(argument) + "'");
+      return refuse("placegen: unknown option '" + escapedName(argument) + "'");
     } else {
-      return refuse("placegen: unexpected argument '" + std::string(argument) + "'");
+      return refuse("placegen: unexpected argument '" + escapedName(argument) + "'");
     }
     if (!parseClockText(clockText, options.clock)) {
       return refuse("placegen: --clock wants a time of day as HH:MM:SS.hh, not '" +
-                    std::string(clockText) + "'");
+                    escapedName(clockText) + "'");
     }
     options.clockGiven = true;
   }

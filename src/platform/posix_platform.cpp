@@ -55,6 +55,11 @@ PosixPlatform::PosixPlatform() {
   dumb_ = posix::isDumbTerminal();
   // Such a terminal's front end sends a line at a time, ending it in 10.
   decoder_.lineFeedIsEnter = dumb_;
+  const char* termName = std::getenv("TERM");
+  decoder_.stKeys = termName != nullptr &&
+                    (std::strcmp(termName, "st") == 0 || std::strncmp(termName, "st-", 3) == 0);
+  decoder_.lineFeedIsKeypadEnter =
+      termName != nullptr && std::strncmp(termName, "alacritty", 9) == 0;
   stdinTerminal_ = ::isatty(STDIN_FILENO) == 1;
   stdoutTerminal_ = ::isatty(STDOUT_FILENO) == 1;
   struct stat output {};
@@ -69,6 +74,11 @@ PosixPlatform::PosixPlatform() {
     if (terminalFd_ < 0) terminalFd_ = STDIN_FILENO;
   }
   if (stdinTerminal_) rawMode_ = posix::enterRawMode();
+  // A terminal that refuses to tell or to set its modes (EIO) cannot be read
+  // a key at a time: its first read is a device error.
+  rawRefused_ = stdinTerminal_ && !rawMode_;
+  // Keys typed ahead while the shell still held the terminal were cooked.
+  if (rawMode_) decoder_.cookedBytes = posix::cookedInputQueued();
   // What tmux sends for keypad Enter depends on the keypad's mode (see
   // sendStartModes); TMUX names its server in every pane.
   const char* tmux = std::getenv("TMUX");
@@ -77,8 +87,15 @@ PosixPlatform::PosixPlatform() {
   // be too, but tmux sets TMUX).
   const char* session = std::getenv("STY");
   const char* term = std::getenv("TERM");
-  insideGnuScreen_ = (session != nullptr && *session != '\0') ||
-                     (!insideTmux_ && term != nullptr && std::strncmp(term, "screen", 6) == 0);
+  const bool screenSession = session != nullptr && *session != '\0';
+  const bool screenTerm = term != nullptr && std::strncmp(term, "screen", 6) == 0;
+  insideGnuScreen_ = screenSession || (!insideTmux_ && screenTerm);
+  // A tmux pane whose TMUX is gone (after su, or across an ssh hop) keeps
+  // its TERM, tmux* or screen*: its keypad Enter is 10 too in numeric mode.
+  // A screen* TERM without STY may as well be GNU screen's, which sends
+  // ESC O M in application mode as tmux does.
+  applicationKeypad_ = insideTmux_ || (term != nullptr && std::strncmp(term, "tmux", 4) == 0) ||
+                       (screenTerm && !screenSession);
   // What kitty reports is no shape to give back: its configured blinking
   // block is reported as 1, and as 0 once CSI 1 SP q has set it. Its CSI 0
   // SP q is the configured shape again.
@@ -91,8 +108,8 @@ PosixPlatform::PosixPlatform() {
   askCursorShape();
 }
 
-// Default attributes for everything we draw, and under tmux the application
-// keypad. Elsewhere the numeric keypad is what users need: the keypad's
+// Default attributes for everything we draw, and under tmux (applicationKeypad_)
+// the application keypad. Elsewhere the numeric keypad is what users need: the keypad's
 // digits with NumLock on type digits, its cursor keys with NumLock off send
 // the cursor keys' codes (xterm, VTE, rxvt-unicode, the Linux console), and
 // keypad Enter is CR. In application mode rxvt-unicode would send the
@@ -103,7 +120,7 @@ PosixPlatform::PosixPlatform() {
 void PosixPlatform::sendStartModes() {
   if (terminalFd_ < 0 || dumb_) return;
   std::string modes(sequence::kDefaultAttributes);
-  if (rawMode_ && insideTmux_) {
+  if (rawMode_ && applicationKeypad_) {
     posix::handBackKeypad(true);
     modes += sequence::kKeypadApplication;
     keypadApplication_ = true;
@@ -261,6 +278,7 @@ KeyCode PosixPlatform::fillKeys(int timeoutMs) {
 
 KeyCode PosixPlatform::readKey() {
   if (!stdinTerminal_) return readInputByte();
+  if (rawRefused_) return key::kInputFailed;
   KeyCode key = 0;
   while (!takeKey(decoder_, key)) {
     if (outsideRequest() != OutsideRequest::None) return key::kOutsideRequest;
@@ -272,6 +290,8 @@ KeyCode PosixPlatform::readKey() {
       continue;
     }
     takeShapeReport();
+    // Keys typed while a stop had given the keyboard back to the shell.
+    decoder_.cookedBytes += posix::cookedInputQueued();
     if (posix::takeRepaintRequest()) return key::kScreenChanged;
     const KeyCode lost = fillKeys(isPending(decoder_) ? kEscapeTimeoutMs : -1);
     if (lost != 0) return lost;
@@ -282,10 +302,13 @@ KeyCode PosixPlatform::readKey() {
 void PosixPlatform::discardTypeAhead() {
   if (!stdinTerminal_) return;
   if (holdTerminal()) ::tcflush(STDIN_FILENO, TCIFLUSH);
+  posix::cookedInputQueued();  // those bytes are gone
   // A fresh decoder that reads as this one does.
   KeyDecoder fresh;
   fresh.utf8Input = decoder_.utf8Input;
   fresh.lineFeedIsEnter = decoder_.lineFeedIsEnter;
+  fresh.lineFeedIsKeypadEnter = decoder_.lineFeedIsKeypadEnter;
+  fresh.stKeys = decoder_.stKeys;
   fresh.repliesAwaited = decoder_.repliesAwaited;
   decoder_ = fresh;
   posix::forgetBreakRequest();

@@ -76,12 +76,14 @@ class PosixPlatform final : public Platform {
   int terminalFd_ = -1;  // where the screen's bytes go
   bool ownTerminalFd_ = false;
   bool rawMode_ = false;
+  bool rawRefused_ = false;  // standard input is a terminal, but not raw
   bool restored_ = false;
   bool keypadApplication_ = false;
   bool terminalReturned_ = false;  // taken again after a stop, not yet told
   bool insideTmux_ = false;
   bool insideGnuScreen_ = false;
-  bool kitty_ = false;  // its own configured shape is given back as DECSCUSR 0
+  bool applicationKeypad_ = false;  // tmux's keypad Enter is 10 in numeric mode
+  bool kitty_ = false;              // its own configured shape is given back as DECSCUSR 0
   CursorShape shownShape_ = CursorShape::Default;
   std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;

@@ -112,14 +112,17 @@ void writeHandBack(int fd) {
 }
 
 // The terminal as it was found, as far as a handler can put it back. Only a
-// run in the foreground changes it: a background one's terminal is another's.
+// run in the foreground writes to its screen: a background one's screen is
+// another's. The keyboard's modes go back whenever they are still ours
+// (leaveRawMode), since the shell may take the terminal at any moment of the
+// stop.
 void giveTerminalBack() {
   bool gave = false;
   if (inForeground(gTerminalFd)) {
     writeHandBack(gTerminalFd);
     gave = true;
   }
-  if (inForeground(STDIN_FILENO) && leaveRawMode()) {
+  if (leaveRawMode()) {
     gRawGivenBack = 1;
     gave = true;
   }
@@ -176,8 +179,14 @@ extern "C" void onStop(int signal) {
   sigset_t stopping;
   sigemptyset(&stopping);
   sigaddset(&stopping, signal);
+  // A continue that came while the terminal was being given back (fg typed
+  // quickly, a slow terminal) waits here, blocked: the stop it answered must
+  // not come after it, with nothing left to end it, so the run goes on at
+  // once. (Looked at before the stop is raised, which would discard it.)
+  sigset_t pending;
+  const bool continued = ::sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
   // Blocked while its handler runs: it stops the process once unblocked.
-  ::raise(signal);
+  if (!continued) ::raise(signal);
   ::sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
   ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
   ::sigaction(signal, &ours, nullptr);

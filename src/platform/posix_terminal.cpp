@@ -1,5 +1,6 @@
 #include "platform/posix_terminal.h"
 
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -33,6 +34,20 @@ bool setModes(int fd, const termios& modes, int when) {
   }
 }
 
+// Bytes typed before the last entry made the keyboard raw, with Enter
+// turned into 10 (cookedInputQueued).
+volatile sig_atomic_t gCookedQueued = 0;
+
+// The terminal's modes now are the raw ones, as far as reading keys goes;
+// now receives them (zero if they cannot be had).
+bool modesAreRaw(termios& now) {
+  now = termios{};
+  if (::tcgetattr(STDIN_FILENO, &now) != 0) return false;
+  return now.c_iflag == gRawModes.c_iflag && now.c_oflag == gRawModes.c_oflag &&
+         now.c_cflag == gRawModes.c_cflag && now.c_lflag == gRawModes.c_lflag &&
+         now.c_cc[VMIN] == gRawModes.c_cc[VMIN] && now.c_cc[VTIME] == gRawModes.c_cc[VTIME];
+}
+
 }  // namespace
 
 termios rawModes(termios modes) {
@@ -63,7 +78,6 @@ void writeAll(int fd, std::string_view bytes) {
 }
 
 bool enterRawMode() {
-  if (gRaw) return true;
   if (!gModesKnown) {
     if (::tcgetattr(STDIN_FILENO, &gFoundModes) != 0) return false;
     gRawModes = rawModes(gFoundModes);
@@ -72,9 +86,22 @@ bool enterRawMode() {
   // Known to the handlers first: a signal may come as soon as it is raw,
   // and giving back modes that were not yet taken does no harm.
   gRaw = 1;
-  if (setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) return true;
-  gRaw = 0;
-  return false;
+  // The terminal's own modes, not the flag, tell whether they must be set:
+  // a shell that had the terminal meanwhile has put its own.
+  termios now{};
+  if (modesAreRaw(now)) return true;
+  if (!setModes(STDIN_FILENO, gRawModes, TCSADRAIN)) {
+    gRaw = 0;
+    return false;
+  }
+  // What was typed while the modes were cooked came through them: with
+  // ICRNL, each Enter as 10.
+  int queued = 0;
+  if ((now.c_iflag & ICRNL) != 0 && (now.c_iflag & IGNCR) == 0 &&
+      ::ioctl(STDIN_FILENO, FIONREAD, &queued) == 0 && queued > 0) {
+    gCookedQueued = queued;
+  }
+  return true;
 }
 
 bool leaveRawMode(bool atOnce) {
@@ -82,8 +109,28 @@ bool leaveRawMode(bool atOnce) {
   // Cleared first: a stop that comes before the modes are set must not take
   // them again when the run goes on.
   gRaw = 0;
-  setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
+  // A stop can find the shell holding the terminal already (it took it as
+  // soon as another process of the job stopped): the modes found go back all
+  // the same while they are still the raw ones, and the shell's own are left
+  // as they are. Meanwhile SIGTTOU is blocked, which lets a process outside
+  // the foreground set the modes instead of being stopped for it.
+  sigset_t stopForOutput;
+  sigset_t saved;
+  sigemptyset(&stopForOutput);
+  sigaddset(&stopForOutput, SIGTTOU);
+  ::pthread_sigmask(SIG_BLOCK, &stopForOutput, &saved);
+  termios now{};
+  if (inForeground(STDIN_FILENO) || modesAreRaw(now)) {
+    setModes(STDIN_FILENO, gFoundModes, atOnce ? TCSANOW : TCSADRAIN);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
   return true;
+}
+
+std::size_t cookedInputQueued() {
+  const int queued = gCookedQueued;
+  gCookedQueued = 0;
+  return queued > 0 ? static_cast<std::size_t>(queued) : 0;
 }
 
 bool inForeground(int fd) {

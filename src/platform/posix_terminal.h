@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -17,14 +18,23 @@ termios rawModes(termios modes);
 
 // The raw keyboard on standard input, entered and left as a pair. The first
 // entry keeps the modes found, which every leave gives back, and computes the
-// raw ones from them, once. Each call does nothing when the terminal already
-// has the modes it would set (both are idempotent), and after the first entry
-// both are async-signal-safe: the stop, continue and crash handlers use them
-// as the run does. A leave waits for what was written to go out unless atOnce
-// (a crash, whose output may never go), and returns whether the modes were
-// raw.
+// raw ones from them, once. An entry sets the raw modes unless the terminal
+// has them already (it looks, rather than trusting what it did last); a
+// leave gives the found modes back, outside the foreground only while the
+// terminal still has the raw ones (the shell's own stay). After the first
+// entry both are async-signal-safe: the stop, continue and crash handlers use
+// them as the run does. A leave waits for what was written to go out unless
+// atOnce (a crash, whose output may never go), and returns whether the run
+// held the keyboard raw.
 bool enterRawMode();
 bool leaveRawMode(bool atOnce = false);
+
+// How many bytes waited to be read when an entry into the raw keyboard last
+// changed the modes, which came through the cooked modes before it (with
+// ICRNL, Enter as 10): asked once, then 0 until an entry makes it raw again
+// (at the start, or taking the keyboard back after a stop). Async-signal-safe
+// to set; the run takes it.
+std::size_t cookedInputQueued();
 
 // The run's process group is the terminal's foreground group: only then may
 // it touch the terminal (its modes, its screen). Async-signal-safe.

@@ -58,6 +58,19 @@ bool waitForRoom(int fd) {
   return ::poll(&poller, 1, kStalledStreamGraceMs) > 0;
 }
 
+// How long a wait for a non-blocking stream to take more lasts before the
+// writer looks again whether the run is ending: a signal that came just
+// before the wait began does not wake it.
+constexpr int kRoomCheckMs = 100;
+
+// A stream whose file has O_NONBLOCK set, by whoever shares it, refuses
+// bytes while it is full; the write waits for room as a blocking one would.
+// False if the stream cannot be waited on.
+bool waitUntilRoom(int fd) {
+  pollfd poller{fd, POLLOUT, 0};
+  return ::poll(&poller, 1, kRoomCheckMs) >= 0 || errno == EINTR;
+}
+
 void pauseAfterInterruption() {
   const timespec pause{0, kRepeatedInterruptionPauseNs};
   ::nanosleep(&pause, nullptr);
@@ -98,6 +111,11 @@ std::size_t writeBytes(int fd, const char* bytes, std::size_t count, int& error)
       }
       waitedForRoom = true;
       continue;
+    }
+    if (!ending && (writeError == EAGAIN || writeError == EWOULDBLOCK)) {
+      if (waitUntilRoom(fd)) continue;
+      error = writeError;
+      return stored;
     }
     if (writeError != EINTR) {
       error = writeError;

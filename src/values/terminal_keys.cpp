@@ -33,15 +33,31 @@
 //   CSI Z                                 Shift+Tab
 //   SS3 M, SS3 j..y, SS3 X                application keypad: Enter, * + , - . / 0-9, =
 //
+// Where TERM names st (stKeys), before the rest:
+//
+//   CSI 4 h, CSI 4 l, CSI L               Ins, Shift+Ins, Ctrl+Ins
+//   CSI P, CSI 2 K, CSI M                 Del, Shift+Del, Ctrl+Del (not F1)
+//   CSI 2 J, CSI J, CSI K                 Shift+Home, Ctrl+End, Shift+End
+//
 // While the terminal's replies to the start's questions are awaited:
 //
 //   ESC P string ESC \                    a device control string, never typed;
 //                                         P 0|1 $ r n SP q reports cursor shape n
-//   CSI ? params c                        the attributes' reply, the last to come
+//   CSI ? params c                        the attributes' reply, the last to come,
+//                                         of any length up to kReplyMax
 //
-// ESC P with nothing after it within the timeout is Alt+P as ever; CAN or
-// SUB (24, 26) cancels the string, and an ESC that does not end it drops it
-// and starts what follows.
+// A reply begun is waited for however long its pieces take (the escape
+// timeout does not cut it). ESC P with nothing after it within the timeout
+// is Alt+P as ever, and so is ESC P followed by what cannot be a reply to
+// DECRQSS (anything but 0|1 $ r and then printable text): the bytes after it
+// are typed. CAN or SUB (24, 26) cancels the string, and an ESC that does not
+// end it drops it and starts what follows.
+//
+// The 8-bit controls SS3, DCS, CSI and ST (0x8F, 0x90, 0x9B, 0x9C; alone or
+// UTF-8 encoded) act as ESC O, ESC P, ESC [ and ESC \ where they cannot be
+// characters: on a UTF-8 terminal always (outside a character: inside one
+// they are its bytes), elsewhere while the replies are awaited (code page
+// 437 has glyphs there).
 //
 // Anything else is swallowed and gives no key: an unknown final, private
 // markers (< = > ?), ':', intermediates, more than two numbers, a control byte
@@ -80,6 +96,13 @@ constexpr unsigned char kKeypadEqualsFinal = 'X';  // SS3 X: the keypad's = key
 constexpr unsigned char kDcs = 'P';                // ESC P starts a device control string
 constexpr unsigned char kStringTerminator = '\\';  // ESC \ ends it
 constexpr unsigned char kCancel = 0x18;
+// The 8-bit forms of SS3, DCS, CSI and ST (C1 controls), and the first byte
+// of their UTF-8 encoding.
+constexpr unsigned char kC1Ss3 = 0x8F;
+constexpr unsigned char kC1Dcs = 0x90;
+constexpr unsigned char kC1Csi = 0x9B;
+constexpr unsigned char kC1StringTerminator = 0x9C;
+constexpr unsigned char kUtf8C1Lead = 0xC2;
 constexpr unsigned char kSubstitute = 0x1A;
 constexpr int kReportedShapeMax = 99;
 
@@ -117,9 +140,10 @@ void pushKey(KeyDecoder& d, KeyCode key) {
   ++d.keyCount;
 }
 
-KeyCode plainByteKey(KeyDecoder& d, unsigned char b) {
+KeyCode plainByteKey(KeyDecoder& d, unsigned char b, bool cooked) {
   const bool pairedLineFeed = d.afterCarriageReturn;
   d.afterCarriageReturn = b == key::kEnter;
+  if (b == key::kCtrlJ && (cooked || d.lineFeedIsKeypadEnter)) return key::kEnter;
   if (b == key::kCtrlJ && d.lineFeedIsEnter) return pairedLineFeed ? key::kIgnored : key::kEnter;
   return b == kDel ? key::kBackspace : b;
 }
@@ -284,6 +308,44 @@ std::optional<KeyCode> bareKeyCode(unsigned char introducer, unsigned char final
   return std::nullopt;
 }
 
+// st's editing keys (its config.h key table, numeric keypad; the keypad's
+// Ins and Del send the same): Ins CSI 4 h (Shift+Ins CSI 4 l, Ctrl+Ins
+// CSI L), Del CSI P (Shift+Del CSI 2 K, Ctrl+Del CSI M), Shift+Home CSI 2 J,
+// Ctrl+End CSI J, Shift+End CSI K. Its Home is CSI H with any modifier.
+std::optional<KeyCode> stKeyCode(const Numbers& numbers, unsigned char final,
+                                 unsigned prefixModifiers) {
+  const bool bare = numbers.count == 0;
+  const int p0 = numbers.count == 1 ? numbers.value[0] : -1;
+  std::optional<NamedKey> named;
+  unsigned modifiers = 0;
+  if (p0 == 4 && (final == 'h' || final == 'l')) {
+    named = NamedKey::Insert;
+    modifiers = final == 'l' ? kShift : 0;
+  } else if (bare && final == 'L') {
+    named = NamedKey::Insert;
+    modifiers = kCtrl;
+  } else if (bare && final == 'P') {
+    named = NamedKey::Delete;
+  } else if (bare && final == 'M') {
+    named = NamedKey::Delete;
+    modifiers = kCtrl;
+  } else if (p0 == 2 && final == 'K') {
+    named = NamedKey::Delete;
+    modifiers = kShift;
+  } else if (p0 == 2 && final == 'J') {
+    named = NamedKey::Home;
+    modifiers = kShift;
+  } else if (bare && final == 'J') {
+    named = NamedKey::End;
+    modifiers = kCtrl;
+  } else if (bare && final == 'K') {
+    named = NamedKey::End;
+    modifiers = kShift;
+  }
+  if (!named) return std::nullopt;
+  return editingKey(*named, modifiers | prefixModifiers);
+}
+
 // The attributes' reply, CSI ? ... c: the terminal has answered every
 // question asked before it.
 bool isAttributesReply(const KeyDecoder& d, unsigned char final) {
@@ -300,13 +362,52 @@ void finishSequence(KeyDecoder& d, unsigned char final) {
   if (!readNumbers(d, numbers)) return;
   const unsigned prefixModifiers = d.altPrefix ? kAlt : 0;
   std::optional<KeyCode> key;
-  if (d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@')) {
-    key = tildeKeyCode(numbers, final, prefixModifiers);
-  } else {
+  const bool tilde =
+      d.introducer == kCsi && (final == '~' || final == '$' || final == '^' || final == '@');
+  if (d.stKeys && d.introducer == kCsi) key = stKeyCode(numbers, final, prefixModifiers);
+  if (!key && tilde) key = tildeKeyCode(numbers, final, prefixModifiers);
+  if (!key && !tilde) {
     if (numbers.count == 0) key = bareKeyCode(d.introducer, final, prefixModifiers);
     if (!key) key = letterKeyCode(numbers, final, prefixModifiers);
   }
   if (key) pushKey(d, *key);
+}
+
+void startSequence(KeyDecoder& d, unsigned char introducer) {
+  d.state = State::Sequence;
+  d.introducer = introducer;
+  d.bodyLength = 0;
+  d.longLength = 0;
+  d.longReply = false;
+}
+
+void startDeviceString(KeyDecoder& d, bool byC1) {
+  d.state = State::DeviceString;
+  d.bodyLength = 0;
+  d.longLength = 0;
+  d.stringByC1 = byC1;
+  d.stringC2 = false;
+}
+
+// SS3, DCS and CSI in their 8-bit form: controls where they cannot be
+// characters, which is on a UTF-8 terminal (no character starts with a byte
+// from 0x80 to 0xBF, and U+0080 to U+009F are no code page 437 glyphs), and
+// elsewhere while the replies are awaited (code page 437 has glyphs there).
+bool isC1Introducer(char32_t c) {
+  return c == kC1Ss3 || c == kC1Dcs || c == kC1Csi;
+}
+
+bool readsAsC1(const KeyDecoder& d, char32_t c) {
+  return isC1Introducer(c) && (d.utf8Input || d.repliesAwaited);
+}
+
+void startC1(KeyDecoder& d, char32_t c) {
+  d.altPrefix = false;
+  if (c == kC1Dcs) {
+    startDeviceString(d, true);
+  } else {
+    startSequence(d, c == kC1Csi ? kCsi : kSs3);
+  }
 }
 
 void startEscape(KeyDecoder& d) {
@@ -321,12 +422,9 @@ void feedEscape(KeyDecoder& d, unsigned char b) {
     startEscape(d);
   }
   if (b == kCsi || b == kSs3) {
-    d.state = State::Sequence;
-    d.introducer = b;
-    d.bodyLength = 0;
+    startSequence(d, b);
   } else if (b == kDcs && d.repliesAwaited) {
-    d.state = State::DeviceString;
-    d.bodyLength = 0;
+    startDeviceString(d, false);
   } else if (b == kEsc) {
     d.altPrefix = true;
   } else {
@@ -342,8 +440,12 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
     finishSequence(d, b);
   } else if (!isParameterByte(b) && !isIntermediateByte(b)) {
     d.state = State::Swallowing;  // a control byte or a byte from 0x80 inside
+    d.longReply = false;
   } else if (d.bodyLength == kSequenceBodyMax) {
-    d.state = State::Swallowing;  // too long to be a key
+    // Too long to be a key; CSI ? may still be the attributes' reply.
+    d.state = State::Swallowing;
+    d.longReply = d.introducer == kCsi && d.body[0] == '?';
+    d.longLength = kSequenceBodyMax + 1;
   } else {
     d.body[d.bodyLength++] = b;
   }
@@ -353,7 +455,7 @@ void feedSequence(KeyDecoder& d, unsigned char b) {
 void finishDeviceString(KeyDecoder& d) {
   d.state = State::Ground;
   const std::size_t length = d.bodyLength;
-  if (length < 5 || length >= kSequenceBodyMax) return;
+  if (length < 5 || length >= kSequenceBodyMax || d.longLength > 0) return;
   const unsigned char* body = d.body;
   if ((body[0] != '0' && body[0] != '1') || body[1] != '$' || body[2] != 'r' ||
       body[length - 2] != ' ' || body[length - 1] != 'q') {
@@ -368,13 +470,55 @@ void finishDeviceString(KeyDecoder& d) {
   d.reportedCursorShape = shape;
 }
 
+// Whether the byte can come next in a reply to DECRQSS: 0 or 1, "$r", then
+// the setting's text.
+bool fitsReply(const KeyDecoder& d, unsigned char b) {
+  switch (d.longLength > 0 ? kSequenceBodyMax : d.bodyLength) {
+    case 0:
+      return b == '0' || b == '1';
+    case 1:
+      return b == '$';
+    case 2:
+      return b == 'r';
+    default:
+      return b >= 0x20 && b <= 0x7E;
+  }
+}
+
+void feedGround(KeyDecoder& d, unsigned char byte, bool cooked);
+
+// What looked like a reply's start is not one (Alt+P, then typing): its keys
+// are those of the bytes, none lost.
+void breakDeviceString(KeyDecoder& d, unsigned char b) {
+  d.state = State::Ground;
+  if (!d.stringByC1) pushKey(d, altByteKey(kDcs));
+  for (std::size_t i = 0; i < d.bodyLength; ++i) pushKey(d, plainByteKey(d, d.body[i], false));
+  if (d.stringC2) feedGround(d, kUtf8C1Lead, false);
+  if (d.state == State::Utf8) {
+    feedByte(d, b);
+  } else {
+    feedGround(d, b, false);
+  }
+}
+
 void feedDeviceString(KeyDecoder& d, unsigned char b) {
-  if (b == kEsc) {
+  if (d.stringC2 && b == kC1StringTerminator) {
+    finishDeviceString(d);  // ST as UTF-8
+  } else if (d.stringC2 || (!fitsReply(d, b) && b != kEsc && b != kCancel && b != kSubstitute &&
+                            b != kC1StringTerminator && !(d.utf8Input && b == kUtf8C1Lead))) {
+    breakDeviceString(d, b);
+  } else if (b == kEsc) {
     d.state = State::DeviceStringEscape;
   } else if (b == kCancel || b == kSubstitute) {
     d.state = State::Ground;
+  } else if (b == kC1StringTerminator) {
+    finishDeviceString(d);
+  } else if (b == kUtf8C1Lead) {
+    d.stringC2 = true;
   } else if (d.bodyLength < kSequenceBodyMax) {
-    d.body[d.bodyLength++] = b;  // a longer string is read to its end, and means nothing
+    d.body[d.bodyLength++] = b;
+  } else if (d.longLength < kReplyMax) {
+    ++d.longLength;  // a longer string is read to its end, and means nothing
   }
 }
 
@@ -406,6 +550,10 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
   const Utf8Reader::Step step = d.utf8.take(b);
   if (step == Utf8Reader::Step::Partial) return;
   d.state = State::Ground;
+  if (step == Utf8Reader::Step::Character && isC1Introducer(d.utf8.codePoint())) {
+    startC1(d, d.utf8.codePoint());
+    return;
+  }
   // A character that code page 437 cannot hold cannot be typed: refused; so
   // is a form that is no character (overlong, a surrogate, beyond U+10FFFF),
   // whose further continuation bytes are then ignored.
@@ -414,9 +562,48 @@ void feedUtf8(KeyDecoder& d, unsigned char b) {
   pushKey(d, typed >= 0 ? typed : key::kRefused);
 }
 
+void feedGround(KeyDecoder& d, unsigned char byte, bool cooked) {
+  if (byte == kEsc) {
+    startEscape(d);
+  } else if (readsAsC1(d, byte)) {
+    startC1(d, byte);
+  } else if (byte >= 0x80 && d.utf8Input) {
+    startUtf8(d, byte);
+  } else {
+    pushKey(d, plainByteKey(d, byte, cooked));
+  }
+}
+
+// The attributes' reply, however long, up to its final byte.
+void feedSwallowing(KeyDecoder& d, unsigned char byte) {
+  if (isFinalByte(byte)) {
+    if (d.longReply && byte == 'c' && d.longLength <= kReplyMax) d.repliesAwaited = false;
+    d.state = State::Ground;
+  } else if (d.longLength <= kReplyMax) {
+    ++d.longLength;
+  }
+}
+
+// A reply begun is waited for as long as it takes: the string of a shape's
+// reply, and CSI ? (the attributes') while the replies are awaited.
+bool waitsForReply(const KeyDecoder& d) {
+  switch (d.state) {
+    case State::DeviceString:
+      return d.bodyLength > 0 || d.longLength > 0 || d.stringC2;
+    case State::Sequence:
+      return d.repliesAwaited && d.introducer == kCsi && d.bodyLength > 0 && d.body[0] == '?';
+    case State::Swallowing:
+      return d.repliesAwaited && d.longReply;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void feedByte(KeyDecoder& d, unsigned char byte) {
+  const bool cooked = d.cookedBytes > 0;
+  if (cooked) --d.cookedBytes;
   if (d.state == State::Utf8 && (byte & 0xC0) != 0x80) {
     d.state = State::Ground;  // a character cut short: dropped
     d.utf8.reset();
@@ -428,13 +615,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
   }
   switch (d.state) {
     case State::Ground:
-      if (byte == kEsc) {
-        startEscape(d);
-      } else if (byte >= 0x80 && d.utf8Input) {
-        startUtf8(d, byte);
-      } else {
-        pushKey(d, plainByteKey(d, byte));
-      }
+      feedGround(d, byte, cooked);
       break;
     case State::Escape:
       feedEscape(d, byte);
@@ -446,7 +627,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
       feedLinuxFunctionKey(d, byte);
       break;
     case State::Swallowing:
-      if (isFinalByte(byte)) d.state = State::Ground;
+      feedSwallowing(d, byte);
       break;
     case State::Utf8:
       feedUtf8(d, byte);
@@ -461,6 +642,7 @@ void feedByte(KeyDecoder& d, unsigned char byte) {
 }
 
 void expireTimeout(KeyDecoder& d) {
+  if (waitsForReply(d)) return;
   if (d.state == State::Escape) {
     if (d.altPrefix) pushKey(d, key::kEscape);
     pushKey(d, key::kEscape);
@@ -468,7 +650,7 @@ void expireTimeout(KeyDecoder& d) {
     // ESC [ or ESC O and nothing more: Alt with '[' or 'O'.
     if (d.altPrefix) pushKey(d, key::kEscape);
     pushKey(d, altByteKey(d.introducer));
-  } else if (d.state == State::DeviceString && d.bodyLength == 0) {
+  } else if (d.state == State::DeviceString && !d.stringByC1) {
     pushKey(d, altByteKey(kDcs));  // ESC P alone
   }
   d.state = State::Ground;

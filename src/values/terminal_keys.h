@@ -32,6 +32,10 @@ inline constexpr std::size_t kKeyQueueMax = kKeyReadMax + 2;
 // swallowed up to its final byte.
 inline constexpr std::size_t kSequenceBodyMax = 32;
 
+// The longest reply to the start's questions that is still read as one:
+// xterm's attributes come to 32 bytes, others' to more.
+inline constexpr std::size_t kReplyMax = 512;
+
 struct KeyDecoder {
   enum class State : std::uint8_t {
     Ground,              // between keys
@@ -48,11 +52,25 @@ struct KeyDecoder {
   unsigned char introducer = 0;  // '[' for CSI, 'O' for SS3
   std::uint8_t bodyLength = 0;
   unsigned char body[kSequenceBodyMax] = {};
+  // Of a sequence or string longer than the body holds: the bytes read, and
+  // whether it is CSI ? (a reply, the attributes' if its final is c).
+  std::uint16_t longLength = 0;
+  bool longReply = false;
+  // The device control string began with the 8-bit DCS (0x90), not ESC P;
+  // an UTF-8 C2 came inside it (the first byte of an 8-bit ST in UTF-8).
+  bool stringByC1 = false;
+  bool stringC2 = false;
 
   KeyCode keys[kKeyQueueMax] = {};  // finished keys, a ring from firstKey
   std::size_t firstKey = 0;
   std::size_t keyCount = 0;
 
+  // TERM names st, whose editing keys send ANSI editing functions: Ins
+  // CSI 4 h, Del CSI P (not F1), Ctrl+End CSI J, and so on.
+  bool stKeys = false;
+  // TERM names alacritty, which sends 10 for keypad Enter in every keypad
+  // mode, as for Ctrl+J: there 10 is Enter.
+  bool lineFeedIsKeypadEnter = false;
   // The terminal sends UTF-8: a character stands for the code page 437 byte
   // that shows as it (é is 0x82), one with no such byte is refused.
   bool utf8Input = false;
@@ -60,11 +78,16 @@ struct KeyDecoder {
   // not the 10 of a 13 10 pair, which ends one line.
   bool lineFeedIsEnter = false;
   bool afterCarriageReturn = false;
+  // Bytes still to come that were typed while the terminal was cooked, before
+  // the keyboard went raw: the terminal turned their Enter into 10 (ICRNL),
+  // so a 10 among them is Enter.
+  std::size_t cookedBytes = 0;
   Utf8Reader utf8;  // the character being typed
   // Set by the caller after it asks the terminal for its cursor shape
   // (DECRQSS) and then its attributes (DA1): ESC P then starts a device
-  // control string, the shape's reply, read up to its ESC \ and never typed.
-  // The attributes' reply (CSI ? ... c), which comes last, clears it.
+  // control string, the shape's reply, read up to its ESC \ and never typed,
+  // however late and in however many pieces it comes. The attributes' reply
+  // (CSI ? ... c), which comes last, clears it.
   bool repliesAwaited = false;
   // The DECSCUSR number (ESC [ n SP q) of the shape the terminal reported,
   // -1 while none; the caller takes it and puts -1 back.

@@ -54,4 +54,10 @@ Utf8Character utf8CharacterAt(std::string_view text) {
   return {};
 }
 
+std::string escapedName(std::string_view name) {
+  std::string shown;
+  putEscapedName(name, [&shown](std::string_view part) { shown += part; });
+  return shown;
+}
+
 }  // namespace placegen

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace placegen {
@@ -19,6 +20,32 @@ struct Utf8Character {
 // The character that starts text, ASCII included; length 0 when the text
 // is empty or its first byte starts no well-formed character.
 Utf8Character utf8CharacterAt(std::string_view text);
+
+// A name (a file name, a command-line argument) as messages show it:
+// printable ASCII and well-formed characters of two to four bytes as they
+// are, control characters and bytes that are not UTF-8 as \xNN, so that a
+// name cannot send control sequences to the terminal that shows the message.
+// Its parts are handed to put one by one (which needs no memory), or
+// gathered in a string.
+template <typename Put>
+void putEscapedName(std::string_view name, Put&& put) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    // A well-formed character of two to four bytes stays as it is.
+    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
+    if (length > 1) {
+      put(name.substr(i, length));
+      i += length - 1;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      put(name.substr(i, 1));
+    } else {
+      const char escape[4] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+      put(std::string_view(escape, sizeof escape));
+    }
+  }
+}
+std::string escapedName(std::string_view name);
 
 // A character read a byte at a time, as the bytes come.
 class Utf8Reader {

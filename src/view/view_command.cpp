@@ -50,25 +50,11 @@ void report(std::string_view message) {
   std::fprintf(stderr, "placegen-view: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-// A file name's parts as messages show them, handed to put one by one.
+// A file name's parts as messages show them (values/utf8.h), handed to put
+// one by one.
 template <typename Put>
 void showFileName(std::string_view name, Put&& put) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    // A well-formed character of two to four bytes stays as it is.
-    const std::size_t length = utf8CharacterAt(name.substr(i)).length;
-    if (length > 1) {
-      put(name.substr(i, length));
-      i += length - 1;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      put(name.substr(i, 1));
-    } else {
-      const std::array<char, 4> escape = {'\\', 'x', kHexDigits[byte >> 4],
-                                          kHexDigits[byte & 0x0F]};
-      put(std::string_view(escape.data(), escape.size()));
-    }
-  }
+  putEscapedName(name, std::forward<Put>(put));
 }
 
 // A message laid out in storage of its own, which needs no memory; one

@@ -302,6 +302,61 @@ class ScreenMemoryTest(ShimCase):
         self.assertEqual(term.status(), 0)
         self.assertEqual(self.folder.read(), OLDER)
 
+    def test_no_memory_from_the_first_request_is_reported(self):
+        # Every request fails, the C++ runtime's own reserve for exceptions
+        # (taken before main) too: the report comes out all the same, through
+        # a pipe and at a terminal, where the key wait ends the run.
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
+        self.folder.write(OLDER)
+        none = preloaded(self.shim("memory_limit"), PLACEGEN_SHIM_ALLOCATIONS="0")
+        self.assertEqual(self.run_seeded(lines(batch(3) + [b"n"]), none),
+                         b"Center X: ? " + OUT_OF_MEMORY)
+        # No line was handed over: the file is cut or left as it was.
+        self.assertIn(self.folder.read(), (b"", OLDER))
+        term = Pty(self.folder, 25, 80, env=none)
+        self.addCleanup(term.process.kill)
+        term.wait_for(b"Hit any key to return to system")
+        self.assertIn(OUT_OF_MEMORY + b"\r\nHit any key", term.shown)
+        term.press_until_ended()
+        self.assertEqual(term.status(), 0)
+        self.assertIn(self.folder.read(), (b"", OLDER))
+
+    def test_address_space_too_small_for_the_runtime_is_reported(self):
+        # Limits of the address space from the smallest in which the program
+        # loads at all, up: below about 60 KiB more, the C++ runtime's own
+        # reserve is refused before main. Each run reports Out of memory or
+        # runs whole; none aborts.
+        if built_with_asan():
+            self.skipTest(NO_SHIM_UNDER_ASAN)
+        answers = lines(batch(3) + [b"n"])
+        whole_run = self.run_seeded(answers)
+
+        def run_limited(kib):
+            def limited():
+                resource.setrlimit(resource.RLIMIT_AS, (kib * 1024, kib * 1024))
+            return subprocess.run([harness.BINARY] + SEED, input=answers, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, cwd=self.folder.path, timeout=60,
+                                  preexec_fn=limited)
+
+        low, high = 1024, 65536  # the loader fails at low (127), not at high
+        while high - low > 4:
+            middle = (low + high) // 2
+            if run_limited(middle).returncode == 127:
+                low = middle
+            else:
+                high = middle
+        reported = 0
+        for kib in range(high, high + 200, 4):
+            with self.subTest(kib=kib):
+                result = run_limited(kib)
+                if result.returncode == 127:
+                    continue  # the loader, on the edge
+                self.assertEqual(result.returncode, 0, result.stderr[-300:])
+                self.assertIn(result.stdout, (whole_run, b"Center X: ? " + OUT_OF_MEMORY))
+                reported += result.stdout != whole_run
+        self.assertGreater(reported, 0)
+
 
 class TerminalMemoryTest(harness.TerminalCase):
     """Memory running out at a terminal: the report and the key wait come out

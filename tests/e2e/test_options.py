@@ -44,6 +44,14 @@ class OptionsTest(harness.PipeCase):
              b"placegen: --clock wants a time of day as HH:MM:SS.hh, not '24:00:00.00'\n" + USAGE),
             (["--clock", "10:20:30.40", "--version"], 0, b"placegen 1.0\n", b""),
             (["--version", "--help"], 0, b"placegen 1.0\n", b""),
+            # Control bytes and bytes that are not UTF-8 in a refused
+            # argument are shown escaped, never sent to the terminal.
+            ([b"\x1b]0;TITLE\x07"], 2, b"",
+             b"placegen: unexpected argument '\\x1B]0;TITLE\\x07'\n" + USAGE),
+            ([b"--\x1b[2J\x9b"], 2, b"", b"placegen: unknown option '--\\x1B[2J\\x9B'\n" + USAGE),
+            ([b"--clock", b"1\r\xff\xc3\xa9"], 2, b"",
+             b"placegen: --clock wants a time of day as HH:MM:SS.hh, not '1\\x0D\\xFF\xc3\xa9'\n" +
+             USAGE),
         ]
         older = b"older content\r\n"
         for arguments, status, stdout, stderr in cases:

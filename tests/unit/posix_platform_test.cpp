@@ -66,8 +66,8 @@ TEST(PosixPlatformTest, ClosedStandardStreamReadsAsEmptyAndKeepsTheFileApart) {
 }
 
 // The raw keyboard as a pair on a terminal of the child's own: entering twice
-// or leaving twice is the same as once, and the leave gives back exactly the
-// modes found.
+// or leaving twice is the same as once, an entry makes modes changed meanwhile
+// raw again, and the leave gives back exactly the modes found.
 int runRawModePair() {
   const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return 10;
@@ -80,13 +80,15 @@ int runRawModePair() {
   if (!posix::enterRawMode() || !posix::enterRawMode()) return 2;
   ::tcgetattr(STDIN_FILENO, &now);
   if ((now.c_lflag & (ICANON | ECHO | ISIG)) != 0 || (now.c_iflag & (ICRNL | IXON)) != 0) return 3;
-  // The modes are computed once: changed meanwhile, a second entry keeps them.
+  // An entry looks at the terminal, not at what it did last: modes changed
+  // meanwhile (a shell that had the terminal) are made raw again.
   termios changed = now;
   changed.c_cc[VMIN] = 0;
+  changed.c_lflag |= ICANON;
   ::tcsetattr(STDIN_FILENO, TCSANOW, &changed);
   posix::enterRawMode();
   ::tcgetattr(STDIN_FILENO, &now);
-  if (now.c_cc[VMIN] != 0) return 4;
+  if (now.c_cc[VMIN] != 1 || (now.c_lflag & ICANON) != 0) return 4;
   if (!posix::leaveRawMode() || posix::leaveRawMode()) return 5;
   ::tcgetattr(STDIN_FILENO, &now);
   if (now.c_lflag != found.c_lflag || now.c_iflag != found.c_iflag ||

@@ -284,6 +284,39 @@ TEST(KeyDecoderTest, LineFeedIsEnterOnlyWhereAsked) {
                                   kEnter}));
   KeyDecoder plain;
   EXPECT_EQ(decode(plain, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kCtrlJ, kEnter, kCtrlJ}));
+  // alacritty's keypad Enter is 10 in every mode, as its Ctrl+J: each 10 is
+  // Enter, also right after a CR.
+  KeyDecoder alacritty;
+  alacritty.lineFeedIsKeypadEnter = true;
+  EXPECT_EQ(decode(alacritty, {"1\n\r\n"}), (std::vector<KeyCode>{'1', kEnter, kEnter, kEnter}));
+}
+
+// st's editing keys as its key table sends them (measured: Ins, Del,
+// Ctrl+End, Ctrl+Home, Home, End, Ctrl+Ins, Shift+Del, Ctrl+Del, Shift+Home,
+// Shift+End, the keypad's Ins, Del and Up with NumLock off); elsewhere CSI P
+// stays F1 and the others mean nothing.
+TEST(KeyDecoderTest, StEditingKeysWhereTermNamesSt) {
+  const std::vector<std::string> typed = {
+      "\x1b[4h", "\x1b[P",  "\x1b[J", "\x1b[H",  "\x1b[H", "\x1b[4~", "\x1b[L",  "\x1b[2K",
+      "\x1b[M",  "\x1b[2J", "\x1b[K", "\x1b[4h", "\x1b[P", "\x1b[A",  "\x1b[4l", "\x1b[1;2P"};
+  KeyDecoder st;
+  st.stKeys = true;
+  EXPECT_EQ(
+      decode(st, typed),
+      (std::vector<KeyCode>{kInsert, kDelete, kEraseToEnd, kHome, kHome, kEnd, kIgnored, kDelete,
+                            kIgnored, kHome, kEnd, kInsert, kDelete, kRefused, kInsert, kRefused}));
+  KeyDecoder other;
+  EXPECT_EQ(decode(other, {"\x1b[P\x1b[4h\x1b[J\x1b[L\x1b[2K"}), (std::vector<KeyCode>{kIgnored}));
+}
+
+// Bytes typed while the terminal was cooked came with Enter turned into 10:
+// that 10 is Enter, and only in those bytes.
+TEST(KeyDecoderTest, LineFeedIsEnterInCookedBytesOnly) {
+  KeyDecoder decoder;
+  decoder.cookedBytes = 6;
+  EXPECT_EQ(decode(decoder, {"1\n2\n", "3\n\n\r"}),
+            (std::vector<KeyCode>{'1', kEnter, '2', kEnter, '3', kEnter, kCtrlJ, kEnter}));
+  EXPECT_EQ(decoder.cookedBytes, 0u);
 }
 
 // The terminal's replies to the start's questions: while they are awaited, a
@@ -314,6 +347,23 @@ TEST(KeyDecoderTest, TerminalRepliesOnlyWhileAwaited) {
       {"ESC P alone is Alt+P", {"\x1bP", "x"}, {kRefused, 'x'}, -1, true},
       {"CAN cancels the string", {"\x1bP1$r2\x18x"}, {'x'}, -1, true},
       {"ESC inside starts what follows", {"\x1bP1$r2\x1b[D"}, {kLeft}, -1, true},
+      // Late and in pieces, with pauses longer than the escape timeout.
+      {"the shape's reply in pieces", {"\x1bP1$r", "4 q", "\x1b\\x"}, {'x'}, 4, true},
+      {"the attributes in pieces", {"\x1b[?64;1", ";2", "cx"}, {'x'}, -1, false},
+      {"an attributes' reply longer than a key",
+       {"\x1b[?" + std::string(60, '1') + ";" + std::string(100, '2') + "cx"},
+       {'x'},
+       -1,
+       false},
+      {"one longer than any reply is not one",
+       {"\x1b[?" + std::string(kReplyMax, '1') + "cx"},
+       {'x'},
+       -1,
+       true},
+      // Not a reply after all: Alt+P, then the bytes typed.
+      {"ESC P then typing", {"\x1bPabc"}, {kRefused, 'a', 'b', 'c'}, -1, true},
+      {"ESC P 1 then typing", {"\x1bP1", "a"}, {kRefused, '1', 'a'}, -1, true},
+      {"ESC P 1 then Enter", {"\x1bP1\r"}, {kRefused, '1', kEnter}, -1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -327,6 +377,91 @@ TEST(KeyDecoderTest, TerminalRepliesOnlyWhileAwaited) {
   const std::vector<KeyCode> keys = decode(typing, {"\x1bP1$r2 q"});
   EXPECT_EQ(keys, (std::vector<KeyCode>{kRefused, '1', '$', 'r', '2', ' ', 'q'}));
   EXPECT_EQ(typing.reportedCursorShape, -1);
+}
+
+// The 8-bit forms of the replies (DCS 0x90, ST 0x9C, CSI 0x9B): on a UTF-8
+// terminal always controls, alone or UTF-8 encoded (no code page 437 glyph is
+// U+0080 to U+009F), while inside a character they are its bytes; elsewhere
+// controls only while the replies are awaited, and code page 437 bytes
+// otherwise.
+TEST(KeyDecoderTest, EightBitReplies) {
+  const struct {
+    const char* name;
+    bool utf8;
+    bool awaited;
+    std::vector<std::string> chunks;
+    std::vector<KeyCode> keys;
+    int shape;
+    bool stillAwaited;
+  } cases[] = {
+      {"UTF-8, bytes",
+       true,
+       true,
+       {"\x90"
+        "1$r2 q\x9c\x9b?64;1cx"},
+       {'x'},
+       2,
+       false},
+      {"UTF-8, encoded",
+       true,
+       true,
+       {"\xc2\x90"
+        "1$r3 q\xc2\x9c\xc2\x9b?64;1cx"},
+       {'x'},
+       3,
+       false},
+      {"UTF-8, in pieces",
+       true,
+       true,
+       {"\x90"
+        "1$r",
+        "5 q", "\x9c", "\x9b?6", "2cx"},
+       {'x'},
+       5,
+       false},
+      {"UTF-8, not awaited",
+       true,
+       false,
+       {"\x90"
+        "1$r2 q\x9c\x9b"
+        "Dx"},
+       {kLeft, 'x'},
+       2,
+       false},
+      {"UTF-8, continuation bytes of characters",
+       true,
+       true,
+       {"\xc4\x9b\xc3\x90"},
+       {kRefused, kRefused},
+       -1,
+       true},
+      {"UTF-8, DCS then typing",
+       true,
+       true,
+       {"\x90"
+        "ab"},
+       {'a', 'b'},
+       -1,
+       true},
+      {"8-bit, awaited",
+       false,
+       true,
+       {"\x90"
+        "1$r2 q\x9c\x9b?64;1cx"},
+       {'x'},
+       2,
+       false},
+      {"8-bit, typed", false, false, {"\x90\x9b\x9c"}, {0x90, 0x9B, 0x9C}, -1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    decoder.utf8Input = c.utf8;
+    decoder.repliesAwaited = c.awaited;
+    EXPECT_EQ(decode(decoder, c.chunks), c.keys);
+    EXPECT_EQ(decoder.reportedCursorShape, c.shape);
+    EXPECT_EQ(decoder.repliesAwaited, c.stillAwaited);
+  }
 }
 
 // A reply split across reads: nothing comes out and the decoder waits for
