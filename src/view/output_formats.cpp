@@ -4,6 +4,7 @@
 #include <new>
 
 #include "view/list/list_reading.h"
+#include "view/page/field_page.h"
 #include "view/picture/list_picture.h"
 #include "view/view_command.h"
 
@@ -57,6 +58,15 @@ Outcome<std::string> writeGlb(const OutputJob& job) {
   return writeScene(job, SceneContainer::Binary);
 }
 
+Outcome<std::string> writePage(const OutputJob& job) {
+  try {
+    return listPage(job.lines, job.sizeHint, fileNameOf(job.listPath));
+  } catch (const std::bad_alloc&) {
+    return Failure{"cannot make the page of " + shownFileName(job.listPath) +
+                   ": not enough memory"};
+  }
+}
+
 std::string joined(std::string_view before, bool extensions, std::string_view separator,
                    std::string_view last) {
   std::string text;
@@ -70,10 +80,11 @@ std::string joined(std::string_view before, bool extensions, std::string_view se
 
 }  // namespace
 
-const std::array<OutputFormatRow, 3> kOutputFormats = {{
+const std::array<OutputFormatRow, 4> kOutputFormats = {{
     {OutputFormat::Svg, "svg", "svg", "picture", writePicture},
     {OutputFormat::Gltf, "gltf", "gltf", "scene", writeGltf},
     {OutputFormat::Glb, "glb", "glb", "scene", writeGlb},
+    {OutputFormat::Html, "html", "html", "page", writePage},
 }};
 
 const OutputFormatRow& formatRow(OutputFormat format) {

@@ -1,5 +1,5 @@
-// What placegen-view writes, one row per format: the SVG picture, or the
-// list as a glTF scene in one of its two containers. The command line, its
+// What placegen-view writes, one row per format: the SVG picture, the list
+// as a glTF scene in one of its two containers, or the 3-D page. The command line, its
 // usage text and its messages follow the table, and a test holds the bash
 // completion to it (packaging/bash-completion/placegen-view): a new format
 // is one row here and its writer. The format is named (--format) or follows
@@ -17,7 +17,7 @@
 
 namespace placegen::view {
 
-enum class OutputFormat { Svg, Gltf, Glb };
+enum class OutputFormat { Svg, Gltf, Glb, Html };
 
 // What a writer is given: the list's lines, about how many bytes they are,
 // the list file's path and the output's name as messages show them.
@@ -37,12 +37,12 @@ struct OutputFormatRow {
   OutputFormat format;
   std::string_view name;       // as --format names it
   std::string_view extension;  // of its files, without the dot
-  std::string_view noun;       // "picture", "scene": what messages call an output
+  std::string_view noun;       // "picture", "scene", "page": what messages call an output
   OutputWriter write;
 };
 
 // One row per OutputFormat, the default first.
-extern const std::array<OutputFormatRow, 3> kOutputFormats;
+extern const std::array<OutputFormatRow, 4> kOutputFormats;
 
 const OutputFormatRow& formatRow(OutputFormat format);
 

@@ -28,7 +28,8 @@ std::string usageText() {
          "]\n"
          "Draws the derelicts of a placegen list file FILE (default derelout.txt) in a top,\n"
          "a front and a side view, as one SVG picture OUT (default derelout.svg), or\n"
-         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb).\n"
+         "writes them as a glTF 2.0 scene for 3-D tools (OUT.gltf, or binary OUT.glb),\n"
+         "or as a page that shows them in 3-D in a web browser (OUT.html).\n"
          "  -o OUT         the output file; - writes it to standard output; its\n"
          "                 extension (" +
          formatExtensions(", ", ", ") +
@@ -162,10 +163,10 @@ Outcome<ViewCommand> readViewCommand(std::span<const std::string_view> arguments
   } else if (!formatGiven) {
     command.format = formatOfPath(command.outputPath);
   }
-  if (error.empty() && command.layout != SceneLayout::ByCount &&
-      command.format == OutputFormat::Svg) {
+  const bool scene = command.format == OutputFormat::Gltf || command.format == OutputFormat::Glb;
+  if (error.empty() && command.layout != SceneLayout::ByCount && !scene) {
     error = std::string(command.layout == SceneLayout::Instances ? "--instances" : "--nodes") +
-            " is for a scene (.gltf, .glb), not a picture";
+            " is for a scene (.gltf, .glb), not a " + std::string(formatRow(command.format).noun);
   }
   if (!error.empty()) return Failure{error};
   return command;

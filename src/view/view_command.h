@@ -10,6 +10,7 @@
 //   style    the colours and marks picture and scene share (style/view_style.h)
 //   picture  the SVG picture (picture/list_picture.h)
 //   scene    the glTF scene (scene/gltf_scene.h)
+//   page     the 3-D page (page/field_page.h)
 //   the top  this command line, the output files (view_files.h), the table
 //            of output formats (output_formats.h) and main.cpp
 #pragma once

@@ -42,7 +42,7 @@ class CompletionTest(harness.PipeCase):
 
     def setUp(self):
         super().setUp()
-        for name in ("a.svg", "b.gltf", "c.glb", "derelout.txt", "notes.md"):
+        for name in ("a.svg", "b.gltf", "c.glb", "f.html", "derelout.txt", "notes.md"):
             self.folder.write(b"", name)
         os.mkdir(os.path.join(self.folder.path, "pictures"))
 
@@ -82,14 +82,14 @@ class CompletionTest(harness.PipeCase):
         cases = [
             ("placegen", ["--clock", ""], []),
             ("placegen", [""], ["--clock", "--help", "--version"]),
-            ("placegen-view", ["-o", ""], ["a.svg", "b.gltf", "c.glb", "pictures"]),
+            ("placegen-view", ["-o", ""], ["a.svg", "b.gltf", "c.glb", "f.html", "pictures"]),
             ("placegen-view", ["-o", "b"], ["b.gltf"]),
-            ("placegen-view", ["--format", ""], ["glb", "gltf", "svg"]),
+            ("placegen-view", ["--format", ""], ["glb", "gltf", "html", "svg"]),
             ("placegen-view", ["--format", "g"], ["glb", "gltf"]),
             ("placegen-view", ["d"], ["derelout.txt"]),
             ("placegen-view", ["--", "-"], []),
             ("placegen-view", ["-o", "x.svg", ""],
-             ["a.svg", "b.gltf", "c.glb", "derelout.txt", "notes.md", "pictures"]),
+             ["a.svg", "b.gltf", "c.glb", "derelout.txt", "f.html", "notes.md", "pictures"]),
         ]
         for command, words, offered in cases:
             with self.subTest(command=command, words=words):

@@ -28,7 +28,7 @@ VIEW_AXES = {"top": (0, 2, True), "front": (0, 1, False), "side": (2, 1, False)}
 # comma and blanks (quoted when typed, so that the comma stays).
 ODD_NAMES = [(b"A<b>&'c'", "A<b>&'c'"), (b'"x, y z"', "x, y z"), (b'q"uo', 'q"uo')]
 USAGE_START = (b"usage: placegen-view [FILE] [-o OUT] [--instances|--nodes] "
-               b"[--format svg|gltf|glb]\n")
+               b"[--format svg|gltf|glb|html]\n")
 GOOD_LINE = b"Derelict      x, 1 , 2 , 3 , 4 , 5 ,0\r\n"
 
 

@@ -561,8 +561,8 @@ class SceneTest(harness.PipeCase):
              b"placegen-view: cannot write nowhere/s.glb: No such file or directory"),
             (["--format", "glb", "-o", "derelout.txt"], 2,
              b"placegen-view: the scene derelout.txt would replace the list file derelout.txt"),
-            (["--format", "obj"], 2, b"placegen-view: unknown format obj (svg, gltf or glb)"),
-            (["--format"], 2, b"placegen-view: --format needs svg, gltf or glb"),
+            (["--format", "obj"], 2, b"placegen-view: unknown format obj (svg, gltf, glb or html)"),
+            (["--format"], 2, b"placegen-view: --format needs svg, gltf, glb or html"),
         ]
         for arguments, status, message in cases:
             with self.subTest(arguments):

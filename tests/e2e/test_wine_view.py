@@ -1,9 +1,9 @@
 """placegen-view.exe under wine: standard output takes the very bytes a file
-does, for each of the three formats (the C library's text mode would put a
+does, for each of the four formats (the C library's text mode would put a
 CR before each LF). Run with the Windows build's wrapper script
 (placegen-wine), beside which lie wine-run and placegen-view.exe; the scenes
-are compared with those of the Linux build's placegen-view, named by
-$PLACEGEN_LINUX_VIEW (tools/test-all sets it)."""
+and the 3-D page are compared with those of the Linux build's
+placegen-view, named by $PLACEGEN_LINUX_VIEW (tools/test-all sets it)."""
 
 import json
 import os
@@ -40,7 +40,7 @@ class WineViewTest(harness.PipeCase):
     def test_standard_output_is_the_file(self):
         answers = [b"100", b"0", b"-50", b"20", b"5", b"20", b"RANDOM", b"300", b"n"]
         self.assertEqual(run_piped(self.folder, lines(answers)).returncode, 0)
-        for name in ("svg", "gltf", "glb"):
+        for name in ("svg", "gltf", "glb", "html"):
             with self.subTest(name):
                 written = self.view("--format", name, "-o", "-")
                 self.assertEqual(self.view("-o", "scene." + name), b"")
@@ -75,6 +75,16 @@ class WineViewTest(harness.PipeCase):
                          [0, 0, -1, 0])
         self.assertEqual(scene["nodes"][ANGLE_PAIRS.index((b"90", b"90"))]["rotation"],
                          [-0.5, -0.5, 0.5, 0.5])
+
+    def test_page_is_the_linux_page(self):
+        answers = [b"1E+09", b"-3", b".5", b"20", b"5", b"20", b"RANDOM", b"2000", b"y",
+                   b"0", b"0", b"0", b"1", b"1", b"1", b"a, \x82b", b"30", b"n"]
+        self.assertEqual(run_piped(self.folder, lines(answers)).returncode, 0)
+        written = self.view("-o", "-", "--format", "html")
+        expected = subprocess.run([linux_view(), "-o", "-", "--format", "html"], cwd=self.folder.path,
+                                  stdout=subprocess.PIPE, check=True).stdout
+        self.assertEqual(written, expected)
+        self.assertGreater(len(written), 2030 * 30)
 
 
 if __name__ == "__main__":

@@ -61,6 +61,7 @@ TEST(ViewCommandLine, BadArguments) {
       {{"-o", "s.glb", "--nodes", "--nodes"}, "--nodes is given twice"},
       {{"--instances"}, "--instances is for a scene (.gltf, .glb), not a picture"},
       {{"--nodes", "-o", "-"}, "--nodes is for a scene (.gltf, .glb), not a picture"},
+      {{"--instances", "-o", "f.html"}, "--instances is for a scene (.gltf, .glb), not a page"},
   };
   for (const auto& [arguments, error] : cases) {
     const Outcome<ViewCommand> reading = readViewCommand(arguments);

@@ -208,6 +208,10 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
       {{"--format", "svg", "-o", "s.glb"}, OutputFormat::Svg, "s.glb"},
       {{"--format", "glb"}, OutputFormat::Glb, "derelout.glb"},
       {{"--format", "gltf", "run.txt"}, OutputFormat::Gltf, "derelout.gltf"},
+      {{"-o", "field.HTML"}, OutputFormat::Html, "field.HTML"},
+      {{"--format", "html"}, OutputFormat::Html, "derelout.html"},
+      {{"--format", "html", "-o", "-"}, OutputFormat::Html, "-"},
+      {{"-o", "field.htm"}, OutputFormat::Svg, "field.htm"},
   };
   for (const Case& c : cases) {
     const Outcome<ViewCommand> reading = readViewCommand(c.arguments);
@@ -216,9 +220,9 @@ TEST(ViewSceneFormat, ChosenByNameOrByTheOutputsExtension) {
     EXPECT_EQ(reading->outputPath, c.outputPath);
   }
   const std::pair<std::vector<std::string_view>, std::string_view> bad[] = {
-      {{"--format"}, "--format needs svg, gltf or glb"},
-      {{"--format", "GLB"}, "unknown format GLB (svg, gltf or glb)"},
-      {{"--format", "obj", "-o", "s.obj"}, "unknown format obj (svg, gltf or glb)"},
+      {{"--format"}, "--format needs svg, gltf, glb or html"},
+      {{"--format", "GLB"}, "unknown format GLB (svg, gltf, glb or html)"},
+      {{"--format", "obj", "-o", "s.obj"}, "unknown format obj (svg, gltf, glb or html)"},
       {{"--format", "glb", "--format", "glb"}, "--format is given twice"},
       {{"--format=glb"}, "unknown option --format=glb"},
   };

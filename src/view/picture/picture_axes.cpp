@@ -19,12 +19,16 @@ double middleOf(AxisRange range) {
   return range.low / 2 + range.high / 2;
 }
 
+}  // namespace
+
 std::string axisName(Axis axis, double offset) {
   std::string name(kAxisNames[indexOf(axis)]);
   if (offset > 0) name += " − " + offsetText(offset);
   if (offset < 0) name += " + " + offsetText(-offset);
   return name;
 }
+
+namespace {
 
 // The largest scale at which the three frames, none below kSmallestFrame,
 // fit the budgets: top X by Z, front X by Y, side Z by Y, side by side.

@@ -44,6 +44,10 @@ struct AxisPlan {
   std::string name;  // "X", or with the labels' offset "X − 1E+09"
 };
 
+// An axis's name with the offset of its labels: "X", "X − 1E+09",
+// "Y + 3E+08" (the page names its axes so too).
+std::string axisName(Axis axis, double offset);
+
 struct AxesPlan {
   std::array<AxisPlan, 3> axes;
   double scale = 0;  // pixels per unit, the views' one scale

@@ -135,6 +135,8 @@ std::string pictureFileName(std::string_view fileName) {
   return shown;
 }
 
+}  // namespace
+
 std::string titleOf(const DerelictList& list, std::string_view fileName) {
   std::string title = pictureFileName(fileName);
   const std::size_t count = list.derelicts.size();
@@ -149,8 +151,6 @@ std::string titleOf(const DerelictList& list, std::string_view fileName) {
   }
   return title;
 }
-
-}  // namespace
 
 std::vector<std::string> titleLinesOf(const DerelictList& list, std::string_view fileName,
                                       double width) {

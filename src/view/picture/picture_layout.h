@@ -86,6 +86,11 @@ struct PictureLayout {
 
 // The title in lines of at most width, broken between the box's axes (the
 // no-break spaces keep each axis's part whole) and shown with plain blanks.
+// The title, on one line: the file name, the count and the box the
+// derelicts span (no-break spaces within each axis's part); the page's
+// title too.
+std::string titleOf(const DerelictList& list, std::string_view fileName);
+
 std::vector<std::string> titleLinesOf(const DerelictList& list, std::string_view fileName,
                                       double width);
 

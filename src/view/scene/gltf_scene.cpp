@@ -72,12 +72,7 @@ double dot(const Vector& a, const Vector& b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-// The placeholder's triangles, three corners each, counter-clockwise seen
-// from outside (glTF's front faces), and each corner's face normal.
-struct Placeholder {
-  std::vector<std::array<float, 3>> positions;
-  std::vector<std::array<float, 3>> normals;
-};
+}  // namespace
 
 Placeholder placeholderOfLength(double length) {
   const std::array<Vector, 5> corners = {{{kTipX, 0, 0},
@@ -114,6 +109,8 @@ Placeholder placeholderOfLength(double length) {
   }
   return shape;
 }
+
+namespace {
 
 void appendLittleEndian(std::string& bytes, std::uint32_t bits) {
   for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(bits >> shift & 0xFF);
