@@ -87,6 +87,13 @@ void moveEchoTo(LineDisplay& display, std::size_t target) {
   display.wrapPending = false;
 }
 
+// With the cursor after the last byte written, whether the terminal waits
+// to wrap: that byte took a row's last column.
+bool waitsToWrap(const LineDisplay& display) {
+  return !display.dumb && display.cursor == display.shown.size() &&
+         display.answerStart + display.cursor > 0 && cellOf(display, display.cursor).column == 0;
+}
+
 bool reachesTerminal(const LineDisplay& display) {
   return display.showsOutput || display.outputEchoed;
 }
@@ -100,18 +107,26 @@ void startLineDisplay(LineDisplay& display, Platform& platform, bool showsOutput
   display.showsOutput = showsOutput;
   display.outputEchoed = !showsOutput && platform.stdoutIsPipe();
   display.utf8 = platform.terminalUsesUtf8();
+  display.rowText.reserve(kRowTextHeld);
 }
 
 void putLineText(LineDisplay& display, std::string_view bytes) {
   if (display.showsOutput) {
     for (const char c : bytes) appendShownByte(display, static_cast<unsigned char>(c));
   }
-  if (reachesTerminal(display)) display.rowLength += bytes.size();
+  if (reachesTerminal(display)) {
+    const std::size_t room = kRowTextHeld - std::min(kRowTextHeld, display.rowText.size());
+    display.rowText.append(bytes.substr(0, room));
+    display.rowLength += bytes.size();
+  }
 }
 
 void putLineBreak(LineDisplay& display) {
   if (display.showsOutput) display.pending += kLineEnd;
-  if (reachesTerminal(display)) display.rowLength = 0;
+  if (reachesTerminal(display)) {
+    display.rowLength = 0;
+    display.rowText.clear();
+  }
 }
 
 void ringLineBell(LineDisplay& display) {
@@ -124,6 +139,7 @@ void flushLineDisplay(LineDisplay& display) {
 
 void startAnswerEcho(LineDisplay& display) {
   display.columns = std::max(1, display.platform->screenSize().columns);
+  display.rowText.resize(std::min(display.rowText.size(), display.rowLength));
   display.answerStart = display.rowLength;
   display.shown.clear();
   display.cursor = 0;
@@ -141,6 +157,26 @@ void echoAnswer(LineDisplay& display, const AnswerLine& line, std::size_t firstC
   }
   moveEchoTo(display, line.cursor);
   display.rowLength = display.answerStart + display.shown.size();
+}
+
+void refreshAnswerEcho(LineDisplay& display, const AnswerLine& line) {
+  const bool returned = display.platform->takeTerminalReturn();
+  display.columns = std::max(1, display.platform->screenSize().columns);
+  if (returned) {
+    // The row from its start: what is kept of it, blanks for the rest.
+    display.pending += '\r';
+    for (const char c : display.rowText) appendShownByte(display, static_cast<unsigned char>(c));
+    if (display.answerStart > display.rowText.size())
+      display.pending.append(display.answerStart - display.rowText.size(), ' ');
+    display.cursor = 0;
+    display.wrapPending = waitsToWrap(display);
+    writeEcho(display, display.shown);
+  } else {
+    // The text stays where it was, and the cursor with it, now at the new
+    // width.
+    display.wrapPending = waitsToWrap(display);
+  }
+  moveEchoTo(display, line.cursor);
 }
 
 void moveEchoToEnd(LineDisplay& display) {

@@ -30,8 +30,11 @@ struct LineDisplay {
   bool utf8 = true;
   int columns = 80;
   // Bytes written on the terminal's row since its last line end, counted
-  // past the wrap: the column where an answer starts.
+  // past the wrap: the column where an answer starts. The first
+  // kRowTextHeld of them are kept, to be shown again when the terminal
+  // comes back after a stop (the prompt before an answer).
   std::size_t rowLength = 0;
+  std::string rowText;
   // The answer's echo: what the terminal shows of it, and where its cursor
   // stands (an index into it). At the last column the terminal waits to
   // wrap; its cursor is then still on that column.
@@ -41,6 +44,9 @@ struct LineDisplay {
   bool wrapPending = false;
   TerminalBytes pending;  // bytes not yet written
 };
+
+// The bytes of a row kept for showing it again: more than any prompt.
+inline constexpr std::size_t kRowTextHeld = 512;
 
 void startLineDisplay(LineDisplay& display, Platform& platform, bool showsOutput);
 // Text and line ends of the dialogue: written when the terminal shows
@@ -55,6 +61,12 @@ void flushLineDisplay(LineDisplay& display);
 // every key from its first changed byte, its cursor put at the line's.
 void startAnswerEcho(LineDisplay& display);
 void echoAnswer(LineDisplay& display, const AnswerLine& line, std::size_t firstChanged);
+// The window changed size or came back after a stop, while the answer
+// waits: the echo follows the new width (the terminal keeps the row's text
+// and lays it out again at its new width), and after a stop, on the fresh
+// row the shell left, the row is shown again (prompt and answer), its
+// cursor at the line's.
+void refreshAnswerEcho(LineDisplay& display, const AnswerLine& line);
 // The cursor to the end of the answer (the run ends from the question).
 void moveEchoToEnd(LineDisplay& display);
 // Enter: with standard output shown here the line end follows; with output

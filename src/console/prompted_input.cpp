@@ -119,6 +119,7 @@ std::string enterAnswerLine(Console& console) {
         refreshScreenSize(console.screen);
         repaintScreen(console.screen);
       }
+      if (drawsLines(console)) refreshAnswerEcho(console.lines, line);
       continue;
     }
     if (key == key::kInputFailed) {

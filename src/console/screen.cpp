@@ -15,12 +15,16 @@ namespace {
 constexpr int kLabelCount = 10;
 constexpr int kLabelWidth = 8;
 
-// What the screen holds of its lines: 64 KiB of bytes (the dialogue's lines
-// are some dozens of bytes, an answer line at most 255 and its prompt), and
-// records for twice the lines a text area can show, so that giving way to
-// new lines is rare.
-constexpr std::size_t kTextHeld = 64 * 1024;
+// What the screen holds of its lines: 128 KiB of bytes, and records for
+// twice the lines a text area can show, so that giving way to new lines is
+// rare. The dialogue's densest text, refused answers of 255 bytes after
+// their prompt, each followed by an empty row and "Redo from start", takes
+// under 100 bytes a row: what the largest text area shows always fits.
+constexpr std::size_t kTextHeld = 128 * 1024;
 constexpr std::size_t kLinesHeld = 2 * static_cast<std::size_t>(kShownRowsMax);
+// A place of a line that nothing was written to (the dialogue never writes
+// byte 0): the line before it shows through there.
+constexpr unsigned char kUnwritten = 0;
 
 // The size the screen takes: at least one row and one column, at most the
 // most any real terminal shows (screen.h).
@@ -37,20 +41,70 @@ long long asRow(std::size_t rows) {
   return static_cast<long long>(rows);
 }
 
-// A line's bytes without the blanks at its end.
+// A line's own bytes without the blanks and unwritten places at its end.
 std::size_t filledLength(const Screen& screen, const ScreenLine& line) {
   std::size_t length = line.length;
-  while (length > 0 && screen.text[line.start + length - 1] == ' ') --length;
+  while (length > 0 && (screen.text[line.start + length - 1] == ' ' ||
+                        screen.text[line.start + length - 1] == kUnwritten)) {
+    --length;
+  }
   return length;
 }
 
-// The rows a line takes at the current width: those its bytes fill, and
-// those up to the row of its line end (the cursor's row, for the last line).
+// Where the line after a line that ended starts at the current width: the
+// row below the one its line end came on.
+std::size_t splitOf(const Screen& screen, const ScreenLine& line) {
+  const std::size_t w = width(screen);
+  return (line.end / w + 1) * w;
+}
+
+// Whether a line's places may show the line before it (it has one kept).
+bool carries(const Screen& screen, std::size_t index) {
+  return index > 0 && screen.lines[index].carried > 0;
+}
+
+// The byte a line shows at a place at the current width: its own where it
+// wrote one, else what the line before it holds there past its line end
+// (kUnwritten: nothing, a blank).
+unsigned char shownByte(const Screen& screen, std::size_t index, std::size_t place) {
+  for (;;) {
+    const ScreenLine& line = screen.lines[index];
+    if (place < line.length) {
+      const unsigned char own = screen.text[line.start + place];
+      if (own != kUnwritten) return own;
+    }
+    if (!carries(screen, index) || place >= line.carried) return kUnwritten;
+    --index;
+    place += splitOf(screen, screen.lines[index]);
+  }
+}
+
+// The places a line shows at the current width, blanks at the end left
+// out: its own bytes and what it shows of the lines before it.
+std::size_t shownLength(const Screen& screen, std::size_t index) {
+  // From the first line of the chain that shows nothing of the one before.
+  std::size_t first = index;
+  while (carries(screen, first) &&
+         screen.lines[first].carried > filledLength(screen, screen.lines[first]))
+    --first;
+  std::size_t length = filledLength(screen, screen.lines[first]);
+  for (std::size_t at = first + 1; at <= index; ++at) {
+    const std::size_t split = splitOf(screen, screen.lines[at - 1]);
+    const std::size_t below =
+        length > split ? std::min(length - split, screen.lines[at].carried) : 0;
+    length = std::max(filledLength(screen, screen.lines[at]), below);
+  }
+  return length;
+}
+
+// The rows a line takes at the current width: those up to the row of its
+// line end; the last line's, those up to the cursor's row or as many as it
+// shows bytes for, whichever are more.
 long long rowsOf(const Screen& screen, std::size_t index) {
   const ScreenLine& line = screen.lines[index];
-  const std::size_t end = index + 1 == screen.lines.size() ? screen.lineCursor : line.end;
   const std::size_t w = width(screen);
-  return asRow(std::max((filledLength(screen, line) + w - 1) / w, end / w + 1));
+  if (index + 1 < screen.lines.size()) return asRow(line.end / w + 1);
+  return asRow(std::max((shownLength(screen, index) + w - 1) / w, screen.lineCursor / w + 1));
 }
 
 // The cursor's row with the line laid out as it is: below the text area only
@@ -89,6 +143,44 @@ void appendScrollRegion(Screen& screen) {
   screen.terminalColumn = 0;
 }
 
+// The bytes one row of a line shows, laid out in out (kShownColumnsMax
+// bytes), trailing blanks left out: a view of out.
+std::string_view rowBytes(const Screen& screen, std::size_t index, std::size_t row, char* out) {
+  const std::size_t w = width(screen);
+  // No place at or past the line's bytes and what it carries holds any.
+  const ScreenLine& line = screen.lines[index];
+  const std::size_t reach = std::max(line.length, line.carried);
+  if (row * w >= reach) return {};
+  const std::size_t columns = std::min(w, reach - row * w);
+  std::size_t length = 0;
+  for (std::size_t column = 0; column < columns; ++column) {
+    const unsigned char byte = shownByte(screen, index, row * w + column);
+    out[column] = byte == kUnwritten ? ' ' : static_cast<char>(byte);
+    if (out[column] != ' ') length = column + 1;
+  }
+  return {out, length};
+}
+
+void drawRow(Screen& screen, std::string_view bytes, int row) {
+  if (bytes.empty()) return;
+  appendCursorMove(screen, row, 0);
+  for (const char c : bytes) appendGlyph(screen, static_cast<unsigned char>(c));
+  // After the last column the terminal waits to wrap: its cursor counts as unknown.
+  const int length = static_cast<int>(bytes.size());
+  screen.terminalColumn = length < screen.columns ? length : -1;
+}
+
+// A row of the cursor's line that a scroll brought onto the text area:
+// rows of a line taller than the text area hold text there.
+void drawLineRow(Screen& screen, int screenRow) {
+  const long long row = screenRow - screen.lineTop;
+  if (row >= 0) {
+    char bytes[kShownColumnsMax];
+    drawRow(screen, rowBytes(screen, screen.lines.size() - 1, static_cast<std::size_t>(row), bytes),
+            screenRow);
+  }
+}
+
 void scrollTextArea(Screen& screen, long long count) {
   const int last = lastTextRow(screen);
   for (long long step = 0; step < count; ++step) {
@@ -98,15 +190,29 @@ void scrollTextArea(Screen& screen, long long count) {
       // A line feed on the bottom margin scrolls the region by one row.
       appendCursorMove(screen, last, 0);
       screen.pending += '\n';
+      drawLineRow(screen, last);
     }
   }
 }
 
+// The text area moved down, for a cursor whose row of a tall line is above it.
+void scrollTextAreaDown(Screen& screen, long long count) {
+  for (long long step = 0; step < count; ++step) {
+    ++screen.lineTop;
+    // A reverse index on the top margin scrolls the region down by one row.
+    appendCursorMove(screen, 0, 0);
+    screen.pending += sequence::kReverseIndex;
+    drawLineRow(screen, 0);
+  }
+}
+
 // Brings the cursor's row back onto the text area after a change moved it
-// below.
+// below, or above it (a line taller than the text area, edited there).
 void followCursor(Screen& screen) {
-  const long long below = cursorLineRow(screen) - lastTextRow(screen);
+  const long long row = cursorLineRow(screen);
+  const long long below = row - lastTextRow(screen);
   if (below > 0) scrollTextArea(screen, below);
+  if (row < 0 && screen.started) scrollTextAreaDown(screen, -row);
   showCursor(screen);
 }
 
@@ -121,52 +227,68 @@ void addLine(Screen& screen, ScreenLine line) {
   screen.lines.push_back(line);
 }
 
+// The first line that reaches the text area as the lines are laid out.
+std::size_t firstShownLine(const Screen& screen) {
+  std::size_t index = screen.lines.size() - 1;
+  long long top = screen.lineTop;
+  while (index > 0 && top > 0) top -= rowsOf(screen, --index);
+  return index;
+}
+
 // Room for the last line to hold length bytes: the oldest lines give way
-// until the rest take half of the store at most, and the bytes move to its
-// start. False when the store cannot hold that much of one line.
+// until the rest take half of the store at most, but those that show stay
+// while the store holds them (a resize there and back shows them again), and
+// the bytes move to its start. False when the store cannot hold that much of
+// one line.
 bool makeRoom(Screen& screen, std::size_t length) {
   if (screen.lines.back().start + length <= screen.text.size()) return true;
   if (length > screen.text.size()) return false;
   const std::size_t end = screen.lines.back().start + length;
   std::size_t first = screen.lines.size() - 1;
   while (first > 0 && end - screen.lines[first - 1].start <= screen.text.size() / 2) --first;
+  const std::size_t shown = firstShownLine(screen);
+  while (first > shown && end - screen.lines[first - 1].start <= screen.text.size()) --first;
   const std::size_t from = screen.lines[first].start;
   const ScreenLine& last = screen.lines.back();
   std::memmove(screen.text.data(), screen.text.data() + from, last.start + last.length - from);
   screen.lines.erase(screen.lines.begin(),
                      screen.lines.begin() + static_cast<std::ptrdiff_t>(first));
   for (ScreenLine& line : screen.lines) line.start -= from;
+  // The first line kept has no line before it to show.
+  screen.lines.front().carried = 0;
   if (first > 0) screen.linesGivenUp = true;
   return true;
 }
 
 // A byte at a place of the last line; the places before it that held none
-// become blanks. A byte past what the store can hold is shown, not kept.
+// stay unwritten. A byte past what the store can hold is shown, not kept.
 void storeByte(Screen& screen, std::size_t place, unsigned char byte) {
   if (place >= screen.lines.back().length) {
     if (!makeRoom(screen, place + 1)) return;
     ScreenLine& line = screen.lines.back();
     std::fill(screen.text.begin() + static_cast<std::ptrdiff_t>(line.start + line.length),
-              screen.text.begin() + static_cast<std::ptrdiff_t>(line.start + place), ' ');
+              screen.text.begin() + static_cast<std::ptrdiff_t>(line.start + place), kUnwritten);
     line.length = place + 1;
   }
   screen.text[screen.lines.back().start + place] = byte;
 }
 
 // The line end in the lines alone: the cursor goes to the start of the row
-// below the one it shows on, and the bytes of its line from that row on
-// start the next line.
+// below the one it shows on. The line keeps its bytes; the next line shows
+// what it holds from that row on wherever nothing overwrote it, at any
+// width, as a run at that width would have left it.
 void breakLine(Screen& screen) {
   const std::size_t w = width(screen);
   // A cursor above the text area shows on its top row.
   const std::size_t row =
       std::max(screen.lineCursor / w, static_cast<std::size_t>(std::max(0LL, -screen.lineTop)));
-  const std::size_t split = (row + 1) * w;
   ScreenLine& line = screen.lines.back();
+  // The farthest place the line shows a byte at, at any width.
+  const std::size_t reach = std::max(filledLength(screen, line), line.carried);
   line.end = std::max(screen.lineCursor, row * w);
-  const ScreenLine next{line.start + std::min(line.length, split),
-                        line.length > split ? line.length - split : 0, 0};
-  line.length = std::min(line.length, split);
+  // At any width the next line starts at least one place past the line end.
+  const ScreenLine next{line.start + line.length, 0, 0,
+                        reach > line.end + 1 ? reach - (line.end + 1) : 0};
   screen.lineTop += asRow(row) + 1;
   screen.lineCursor = 0;
   addLine(screen, next);
@@ -199,8 +321,8 @@ void writeBytes(Screen& screen, std::string_view bytes) {
   showCursor(screen);
 }
 
-// Calls show(line, row in the line, screen row) for every row of the text
-// area that a line reaches, top to bottom.
+// Calls show(line's index, row in the line, screen row) for every row of the
+// text area that a line reaches, top to bottom.
 template <typename Show>
 void forEachShownRow(const Screen& screen, Show show) {
   const long long last = lastTextRow(screen);
@@ -210,33 +332,17 @@ void forEachShownRow(const Screen& screen, Show show) {
   for (; index < screen.lines.size() && top <= last; ++index) {
     const long long rows = rowsOf(screen, index);
     for (long long row = std::max(0LL, -top); row < rows && top + row <= last; ++row) {
-      show(screen.lines[index], static_cast<std::size_t>(row), static_cast<int>(top + row));
+      show(index, static_cast<std::size_t>(row), static_cast<int>(top + row));
     }
     top += rows;
   }
 }
 
-// The bytes of one row of a line, trailing blanks left out.
-std::string_view rowBytes(const Screen& screen, const ScreenLine& line, std::size_t row) {
-  const std::size_t from = row * width(screen);
-  if (from >= line.length) return {};
-  std::string_view bytes(reinterpret_cast<const char*>(screen.text.data()) + line.start + from,
-                         std::min(width(screen), line.length - from));
-  return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
-}
-
 bool cursorRowIsBlank(const Screen& screen) {
   const long long row = screen.cursorRow - screen.lineTop;
-  return row < 0 || rowBytes(screen, screen.lines.back(), static_cast<std::size_t>(row)).empty();
-}
-
-void drawRow(Screen& screen, std::string_view bytes, int row) {
-  if (bytes.empty()) return;
-  appendCursorMove(screen, row, 0);
-  for (const char c : bytes) appendGlyph(screen, static_cast<unsigned char>(c));
-  // After the last column the terminal waits to wrap: its cursor counts as unknown.
-  const int length = static_cast<int>(bytes.size());
-  screen.terminalColumn = length < screen.columns ? length : -1;
+  char bytes[kShownColumnsMax];
+  return row < 0 ||
+         rowBytes(screen, screen.lines.size() - 1, static_cast<std::size_t>(row), bytes).empty();
 }
 
 // The label line's text, its blanks at the end left off, laid out in out
@@ -374,6 +480,8 @@ bool refreshScreenSize(Screen& screen) {
   screen.rows = size.rows;
   screen.columns = size.columns;
   layOutLines(screen);
+  // A line taller than the text area shows from the cursor's row.
+  if (screen.started && cursorLineRow(screen) < 0) screen.lineTop -= cursorLineRow(screen);
   showCursor(screen);
   if (screen.cursorRow < cursorRowBefore) {
     screen.scrolls += static_cast<std::uint64_t>(cursorRowBefore - screen.cursorRow);
@@ -387,8 +495,9 @@ void repaintScreen(Screen& screen) {
   screen.pending += sequence::kClearAll;
   screen.terminalRow = 0;
   screen.terminalColumn = 0;
-  forEachShownRow(screen, [&screen](const ScreenLine& line, std::size_t row, int screenRow) {
-    drawRow(screen, rowBytes(screen, line, row), screenRow);
+  forEachShownRow(screen, [&screen](std::size_t index, std::size_t row, int screenRow) {
+    char bytes[kShownColumnsMax];
+    drawRow(screen, rowBytes(screen, index, row, bytes), screenRow);
   });
   if (screen.labelsShown) drawLabelLine(screen);
 }
@@ -437,8 +546,9 @@ std::string rowText(const Screen& screen, int row) {
   }
   std::string text;
   if (screen.lines.empty()) return text;  // never started
-  forEachShownRow(screen, [&](const ScreenLine& line, std::size_t lineRow, int screenRow) {
-    if (screenRow == row) text = rowBytes(screen, line, lineRow);
+  forEachShownRow(screen, [&](std::size_t index, std::size_t lineRow, int screenRow) {
+    char bytes[kShownColumnsMax];
+    if (screenRow == row) text = rowBytes(screen, index, lineRow, bytes);
   });
   return text;
 }

@@ -37,8 +37,12 @@ struct ScreenLine {
   std::size_t start = 0;   // its first byte in Screen::text
   std::size_t length = 0;  // bytes held
   // Where the cursor stood in it when its line end came: the rows up to that
-  // place's row are the line's, even when they are blank.
+  // place's row are the line's, even when they are blank; what it holds
+  // below that row shows in the next line, where that wrote nothing.
   std::size_t end = 0;
+  // The places of this line that may show the line before it: none for a
+  // line whose predecessor ended past its bytes at every width.
+  std::size_t carried = 0;
 };
 
 struct Screen {
@@ -49,7 +53,8 @@ struct Screen {
   // last clear, oldest first; the cursor stands in the last one. Both are
   // taken at the start and never grow: when they are full the oldest lines
   // give way, so that at least the last kShownRowsMax lines are kept (a line
-  // takes a row at least) unless their bytes fill more than half of text.
+  // takes a row at least) unless their bytes fill more than half of text,
+  // and the lines that reach the text area unless they fill all of it.
   std::vector<unsigned char> text;
   std::vector<ScreenLine> lines;
   bool linesGivenUp = false;   // some lines since the clear gave way
@@ -80,21 +85,23 @@ void clearScreen(Screen& screen);
 // edge and scrolling at the bottom of the text area. A cursor whose place is
 // above the text area writes where it shows, on the top row.
 void putText(Screen& screen, std::string_view bytes);
-// Writes bytes into the cursor's line from a place on: those that fall above
-// the text area are kept without being shown (an answer line taller than it,
-// edited there).
+// Writes bytes into the cursor's line from a place on, the text area moved
+// to show that place first: a line taller than the text area is edited on
+// the rows that show the cursor, its other rows kept and drawn when the
+// cursor brings them back.
 void putLineText(Screen& screen, std::size_t place, std::string_view bytes);
 // Cursor to the first column of the row below the one it shows on, scrolling
 // when needed; what its line holds from that row on starts the next line.
 void putLineEnd(Screen& screen);
 // The cursor to a place in its line (0: the line's first byte), the text
-// area scrolled up if that place is below it.
+// area scrolled up if that place is below it, or down if it is above.
 void moveInLine(Screen& screen, std::size_t place);
 void ringBell(Screen& screen);
 void toggleLabelLine(Screen& screen);
 // Picks up a changed terminal size and lays the lines out at it: from the top
 // of the text area if they fit, else with the cursor's line ending on its
-// last row; true if it changed. Nothing is sent: repaintScreen shows it.
+// last row (a line taller than the text area from the cursor's row); true if
+// it changed. Nothing is sent: repaintScreen shows it.
 bool refreshScreenSize(Screen& screen);
 // Draws the whole screen again from the lines, whatever the terminal did with
 // its cells: after a size change, or when the terminal comes back to us.

@@ -39,6 +39,10 @@ inline constexpr std::string_view kRestoreCursor =  // DECRC
     "\x1b"
     "8";
 inline constexpr std::string_view kEraseLine = "\x1b[2K";  // EL 2
+// RI: on the region's top row it scrolls the region down, a blank row on top.
+inline constexpr std::string_view kReverseIndex =
+    "\x1b"
+    "M";
 
 // The appenders below write into any byte holder that takes += of a byte and
 // append(bytes, count): a std::string, or the console's fixed buffer.

@@ -84,6 +84,9 @@ class Platform {
   // The row (0-based) of the label line while it is shown, else -1: a stop
   // or a crash that gives the terminal back blanks it, as every ending does.
   virtual void setLabelLineRow(int row) = 0;
+  // Whether the terminal came back to the run after a stop (fg) since the
+  // last call: what was shown then is the shell's, not the run's.
+  virtual bool takeTerminalReturn() { return false; }
 
   // Files. Each returns 0, the platform's error number (errno) or one of the
   // device numbers above.

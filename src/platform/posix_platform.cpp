@@ -96,6 +96,11 @@ PosixPlatform::PosixPlatform() {
   // ESC O M in application mode as tmux does.
   applicationKeypad_ = insideTmux_ || (term != nullptr && std::strncmp(term, "tmux", 4) == 0) ||
                        (screenTerm && !screenSession);
+  // What kitty reports is no shape to give back: its configured blinking
+  // block is reported as 1, and as 0 once CSI 1 SP q has set it. Its CSI 0
+  // SP q is the configured shape again.
+  kitty_ =
+      !insideTmux_ && !insideGnuScreen_ && term != nullptr && std::strcmp(term, "xterm-kitty") == 0;
   handBackShape();
   // A dumb terminal would show the hand-back's sequences as text.
   posix::handlersKnowTerminal(dumb_ ? -1 : terminalFd_);
@@ -135,12 +140,13 @@ void PosixPlatform::sendEndModes() {
 
 // The shape the terminal shows at start, asked where a VT terminal can
 // answer: its replies reach us only on a raw keyboard, and the Linux console
-// and GNU screen show the question as text (screen 4.09: "$q q"). The terminal answers at once or
+// and GNU screen show the question as text (screen 4.09: "$q q"); kitty's answer is
+// no shape to give back (kitty_). The terminal answers at once or
 // not at all: the wait ends with the answer to the question after it (kAskCursorShape), and at most
 // kShapeAnswerWaitMs after it was sent. Keys typed meanwhile are kept; an answer that comes later
 // is still taken, never typed.
 void PosixPlatform::askCursorShape() {
-  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || terminalFd_ < 0) return;
+  if (!rawMode_ || dumb_ || linuxConsole_ || insideGnuScreen_ || kitty_ || terminalFd_ < 0) return;
   decoder_.repliesAwaited = true;
   posix::writeAll(terminalFd_, sequence::kAskCursorShape);
   timespec start{};
@@ -221,12 +227,19 @@ bool PosixPlatform::holdTerminal() {
 // are taken again, and the screen is drawn anew.
 void PosixPlatform::takeTerminalAgain() {
   posix::terminalTakenAgain();
+  terminalReturned_ = true;
   if (rawMode_) posix::enterRawMode();
   sendStartModes();
   if (shownShape_ != CursorShape::Default && terminalFd_ >= 0 && !dumb_) {
     posix::writeAll(terminalFd_, shapeSequence(shownShape_));
   }
   posix::requestRepaint();
+}
+
+bool PosixPlatform::takeTerminalReturn() {
+  const bool returned = terminalReturned_;
+  terminalReturned_ = false;
+  return returned;
 }
 
 // The size is asked of the terminal only after it changed (SIGWINCH).

@@ -40,6 +40,7 @@ class PosixPlatform final : public Platform {
   void pauseBriefly() override;
   void restoreConsole() override;
   void setLabelLineRow(int row) override;
+  bool takeTerminalReturn() override;
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;
@@ -78,9 +79,11 @@ class PosixPlatform final : public Platform {
   bool rawRefused_ = false;  // standard input is a terminal, but not raw
   bool restored_ = false;
   bool keypadApplication_ = false;
+  bool terminalReturned_ = false;  // taken again after a stop, not yet told
   bool insideTmux_ = false;
   bool insideGnuScreen_ = false;
   bool applicationKeypad_ = false;  // tmux's keypad Enter is 10 in numeric mode
+  bool kitty_ = false;              // its own configured shape is given back as DECSCUSR 0
   CursorShape shownShape_ = CursorShape::Default;
   std::string foundShape_;  // DECSCUSR for the shape the terminal reported, or empty
   KeyDecoder decoder_;

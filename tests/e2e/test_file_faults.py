@@ -285,7 +285,7 @@ class ScreenMemoryTest(ShimCase):
         if built_with_asan():
             self.skipTest(NO_SHIM_UNDER_ASAN)
         self.folder.write(OLDER)
-        # The start takes the screen's store of lines (64 KiB) and the memory
+        # The start takes the screen's store of lines (128 KiB) and the memory
         # kept for the report (256 KiB), whatever the window's size: both ask
         # for more than the largest request allowed; nothing else the run
         # needs does.

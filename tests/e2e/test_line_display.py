@@ -4,6 +4,9 @@ reader while the echo edits at the cursor; with TERM dumb or unset not one
 control sequence reaches the terminal. Both leave each prompt with its
 answer on its own row and the terminal as it was found."""
 
+import os
+import signal
+import subprocess
 import time
 
 import harness
@@ -88,6 +91,77 @@ class PipedOutputTest(harness.TerminalCase):
                                                 harness.CLOSING + "? n", ""])
         self.assertTrue(self.folder.read().startswith(b"Derelict      " + edited.encode() + b","))
 
+
+    def test_window_narrowed_while_answering(self):
+        """tmux lays the row out again at the new width; Home and a typed 9
+        then land at the answer's start, Enter keeps the transcript."""
+        session = self.start_piped("tee log")
+        type_answer(session, 0, "Center X: ? ", "100")
+        session.wait_for(lambda rows: rows[1] == "Center Y: ?")
+        session.literal("12345678901234567890")
+        session.wait_for(lambda rows: rows[1] == "Center Y: ? 12345678901234567890")
+        session.tmux("resize-window", "-t", "0", "-x", "20", "-y", "25")
+        # The row above goes to tmux's history: the rows are found where they are.
+        rows = session.wait_for(lambda rows: "Center Y: ? 12345678" in rows,
+                                what="the row laid out at 20 columns")
+        row = rows.index("Center Y: ? 12345678")
+        self.assertEqual(rows[row + 1], "901234567890")
+        session.keys("Home")
+        session.literal("9")
+        session.wait_for(lambda rows: rows[row:row + 2] == ["Center Y: ? 92345678", "901234567890"],
+                         what="9 at the answer's start")
+        self.assertEqual(session.cursor(), (13, row))
+        session.keys("End", "Left")
+        session.literal("8")
+        session.wait_for(lambda rows: rows[row:row + 2] == ["Center Y: ? 92345678", "901234567898"],
+                         what="8 over the last byte")
+        session.keys("Enter")
+        session.wait_text("Center Z: ?")
+        session.tmux("resize-window", "-t", "0", "-x", "80", "-y", "25")
+        tty = session.tmux("display", "-p", "-t", "0", "#{pane_tty}").strip()
+        # tmux tells the terminal's size a moment later than it shows it.
+        deadline = time.time() + 10
+        while subprocess.run(["stty", "size", "-F", tty], stdout=subprocess.PIPE,
+                             text=True).stdout.split() != ["25", "80"]:
+            self.assertLess(time.time(), deadline, "the terminal never got 80 columns")
+            time.sleep(0.05)
+        for prompt, answer in zip(harness.PROMPTS[2:], BATCH[2:]):
+            session.wait_text(prompt + "?")
+            self.answer(session, answer)
+        session.wait_text(harness.CLOSING + "?")
+        self.answer(session, "n")
+        self.assert_terminal_restored(session)
+        answers = [BATCH[0], "9234567890123456789" + "8"] + BATCH[2:]
+        self.assertEqual(harness.slurp(self.folder.file("log"), "rb"),
+                         harness.transcript([(p, a.encode()) for p, a in
+                                             harness.batch(answers, "n")]))
+
+    def test_stop_and_fg_while_answering(self):
+        """At fg the waiting row is shown again on the shell's fresh row:
+        the prompt, the answer as edited, the cursor at its place."""
+        session = self.start("PS1='$ ' bash --norc --noprofile -i")
+        session.wait_text("$")
+        self.answer(session, "stty -a > .stty-before; sh -c 'echo $$ > .pid; exec %s' | cat"
+                    % harness.BINARY)
+        session.wait_text("Center X: ?")
+        session.wait_raw()
+        session.literal("1234")
+        session.keys("Left", "Left")
+        session.wait_for(lambda rows: any(row == "Center X: ? 1234" for row in rows))
+        os.killpg(os.getpgid(int(harness.slurp(self.folder.file(".pid")))), signal.SIGTSTP)
+        stopped = next(index for index, row in enumerate(session.wait_text("Stopped"))
+                       if "Stopped" in row)
+        self.answer(session, "fg")
+        rows = session.wait_for(lambda rows: "Center X: ? 1234" in rows[stopped:],
+                                what="the row shown again after fg")
+        row = rows.index("Center X: ? 1234", stopped)
+        session.wait_raw()
+        self.assertEqual(session.cursor(), (14, row))
+        session.literal("x")
+        session.wait_for(lambda rows: rows[row] == "Center X: ? 12x4", what="x typed at the cursor")
+        session.keys("BSpace", "BSpace", "BSpace", "BSpace", "Enter")
+        session.wait_for(lambda rows: rows[row + 1] == "Center Y: ?", what="the next prompt")
+        self.assertEqual(rows[row + 1:], [""] * (len(rows) - row - 1))
 
 class DumbTerminalTest(harness.TerminalCase):
     """What the program writes is captured from the pane (pipe-pane), which

@@ -12,6 +12,10 @@ LABELS = "1       2       3       4       5       6       7       8       9     
 DIGITS = "1234567890" * 4
 PATTERN = "0123456789" * 12
 EDITED = "X" + PATTERN[1:] + "Z"  # PATTERN after Home, X, End, Z
+TALL = "0123456789" * 24
+SPLIT = "a" * 63 + "b" * 30
+SPLIT_PROMPT = "Derelict Type: ? " + SPLIT
+TALL_EDITED = "XY" + TALL[2:]  # after Home, X, Y
 
 # A case: the window size; the shell command, in which {run} is the program
 # line (placegen, or placegen with its output redirected) with `stty -a`
@@ -168,6 +172,37 @@ CASES = {
         finish=answers("") + answers("1", "n"),
         lines=1,
         file_start=b"Derelict      " + EDITED.encode() + b","),
+    # 240 bytes after the 17-byte prompt in three rows of 80, then Home: the
+    # text area goes back to the line's first row, where the cursor is and
+    # the typed XY shows; End brings the last rows back.
+    "home_in_an_answer_taller_than_the_text_area": case(
+        size=(80, 4),
+        steps=answers(*NUMBERS) + [("text", TALL), ("cursor", 17, 2), ("keys", "Home"),
+                                   ("text", "XY"),
+                                   ("rows", {0: "Derelict Type: ? " + TALL_EDITED[:63],
+                                             1: TALL_EDITED[63:143], 2: TALL_EDITED[143:223]}),
+                                   ("cursor", 19, 0), ("keys", "End")],
+        rows={0: TALL_EDITED[63:143], 1: TALL_EDITED[143:223], 2: TALL_EDITED[223:], 3: ""},
+        cursor=(17, 2),
+        finish=answers("") + answers("1", "n"),
+        lines=1,
+        file_start=b"Derelict      " + TALL_EDITED.encode() + b","),
+    # Enter with the cursor on the first row of a wrapped answer: the next
+    # prompt goes over what the answer holds on the row below. At 100
+    # columns the answer is laid out on its rows again, the next prompt below
+    # it; back at 80 the rows are those shown before.
+    "enter_inside_a_wrapped_answer_then_resize": case(
+        steps=answers(*NUMBERS) + [("text", SPLIT), ("keys", "Home", "Enter"),
+                                   ("rows", {6: SPLIT_PROMPT[:80],
+                                             7: "Derelict Number: ? " + "b" * 11}),
+                                   ("resize", 100, 25), ("text", "1"),
+                                   ("rows", {6: SPLIT_PROMPT[:100], 7: "Derelict Number: ? 1",
+                                             8: ""}),
+                                   ("resize", 80, 25)],
+        rows={6: SPLIT_PROMPT[:80], 7: "Derelict Number: ? 1" + "b" * 10, 8: ""},
+        cursor=(20, 7),
+        finish=answers("") + answers("n"),
+        lines=1),
     # The label line does not outlive the run, whichever way it ends.
     "normal_end_blanks_the_labels": case(
         command=AFTER,
@@ -302,6 +337,25 @@ class ScreenConditionsTest(harness.TerminalCase):
                     for session in self.sessions:
                         session.kill()
                     self.sessions = []
+
+    def test_tall_wide_window_keeps_its_rows_past_the_store(self):
+        """480 refused answers of 255 bytes in 300x1000: more text than the
+        screen's store of lines holds, the last of it filling the window.
+        Made small and then as large again, the window shows the same rows."""
+        session = self.start(width=300, height=1000)
+        session.wait_text(FIRST_PROMPT)
+        for _ in range(480):
+            self.answer(session, "x" * 255)
+        bottom = lambda rows: rows[997] == "Redo from start" and rows[998] == "Center X: ?"
+        before = session.wait_for(bottom, timeout=60, what="the last refusal")
+        self.assertEqual(before[0:3], ["", "Redo from start", "Center X: ? " + "x" * 255])
+        session.tmux("resize-window", "-t", "0", "-x", "300", "-y", "25")
+        session.wait_for(lambda rows: len(rows) == 25 and rows[23] == "Center X: ?")
+        session.tmux("resize-window", "-t", "0", "-x", "300", "-y", "1000")
+        session.wait_for(lambda rows: rows == before, what="the rows shown before, back at 1000")
+        session.keys("C-c")
+        session.key_after_wait()
+        self.assert_modes_restored(session)
 
 
 if __name__ == "__main__":

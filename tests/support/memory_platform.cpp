@@ -27,6 +27,10 @@ KeyCode MemoryPlatform::readKey() {
   }
   const KeyCode key = keys.front();
   keys.pop_front();
+  if (key == key::kScreenChanged && returnAtScreenChange) {
+    returned = true;
+    returnAtScreenChange = false;
+  }
   if (key == key::kScreenChanged && !resizes.empty()) {
     size = resizes.front();
     resizes.pop_front();

@@ -55,6 +55,10 @@ class MemoryPlatform : public Platform {
   CursorShape shape = CursorShape::Default;
   bool restored = false;
   int labelLineRow = -1;
+  // The terminal came back after a stop: told once by takeTerminalReturn;
+  // set as the next key::kScreenChanged is read when returnAtScreenChange is.
+  bool returned = false;
+  bool returnAtScreenChange = false;
   // Called when the queued keys or input bytes run out, before the end of
   // input is read.
   std::function<void()> whenKeysRunOut;
@@ -82,6 +86,11 @@ class MemoryPlatform : public Platform {
   void pauseBriefly() override {}
   void restoreConsole() override { restored = true; }
   void setLabelLineRow(int row) override { labelLineRow = row; }
+  bool takeTerminalReturn() override {
+    const bool was = returned;
+    returned = false;
+    return was;
+  }
 
   int openExistingForWriting(const char* name, FileHandle& handle) override;
   int createFile(const char* name) override;

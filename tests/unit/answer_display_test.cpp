@@ -18,6 +18,7 @@ class AnswerDisplayTest : public ::testing::Test {
   Console console;
 
   int cursorRow = -1, cursorColumn = -1;  // where the keys left the cursor
+  std::vector<std::string> shownRows;     // and the screen's rows then
 
   // Starts an answer at the given cell of a cleared 80x25 screen, applies the
   // keys (Enter is not sent), and leaves the screen as they left it.
@@ -25,6 +26,8 @@ class AnswerDisplayTest : public ::testing::Test {
     platform.whenKeysRunOut = [this] {
       cursorRow = console.screen.cursorRow;
       cursorColumn = console.screen.cursorColumn;
+      shownRows.clear();
+      for (int r = 0; r < console.screen.rows; ++r) shownRows.push_back(rowText(console.screen, r));
     };
     startConsole(console, platform);
     clearConsoleScreen(console);
@@ -85,6 +88,29 @@ TEST_F(AnswerDisplayTest, GrowingPastTheLastTextRowScrollsAndKeepsTheBottomRowFr
   EXPECT_EQ(row(24), "");
   expectCursor(23, 10);
   EXPECT_EQ(console.screen.scrolls, 1u);
+}
+
+// 240 bytes from column 17 of an 80x4 window take four rows, one more than
+// the text area: after Home the text area shows the line's first rows again,
+// with the cursor on the first, and what is typed there shows.
+TEST_F(AnswerDisplayTest, HomeInALineTallerThanTheTextAreaShowsItsFirstRow) {
+  platform.size = {4, 80};
+  const std::string text =
+      std::string(63, 'a') + std::string(80, 'b') + std::string(80, 'c') + std::string(17, 'd');
+  std::vector<KeyCode> keys = typed(text);
+  keys.push_back(key::kHome);
+  keys.push_back('X');
+  keys.push_back('Y');
+  edit(0, 17, keys);
+  EXPECT_EQ(shownRows.at(0), std::string(17, ' ') + "XY" + std::string(61, 'a'));
+  EXPECT_EQ(shownRows.at(1), std::string(80, 'b'));
+  EXPECT_EQ(shownRows.at(2), std::string(80, 'c'));
+  expectCursor(0, 19);
+  keys.push_back(key::kEnd);
+  edit(0, 17, keys);
+  EXPECT_EQ(shownRows.at(0), std::string(80, 'b'));
+  EXPECT_EQ(shownRows.at(2), std::string(17, 'd'));
+  expectCursor(2, 17);
 }
 
 TEST_F(AnswerDisplayTest, LabelLineOnTheBottomRowToggles) {

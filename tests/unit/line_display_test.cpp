@@ -86,6 +86,47 @@ TEST(LineDisplayTest, EchoWhileOutputIsRedirected) {
   }
 }
 
+// Behind a pipe the window changes size while the answer waits: the echo
+// takes the new width (the terminal laid the row out again), so that Home
+// goes back along the row as it is now. After a stop and fg the row is
+// written again from its start on the shell's fresh row, prompt and all.
+TEST(LineDisplayTest, EchoFollowsTheWidthAndComesBackAfterAStop) {
+  const struct {
+    const char* name;
+    bool returned;
+    std::vector<KeyCode> keys;
+    std::string terminal;
+  } cases[] = {
+      {"narrowed to 10 columns", false,
+       typed("abcdefghi") + std::vector<KeyCode>{key::kScreenChanged, key::kHome, 'X'},
+       // At 10 columns the cursor after "Q? abcdefghi" is on row 1, column
+       // 2: Home is a row up and one column on, to column 3.
+       "abcdefghi\x1b[1A\x1b[1C"
+       "Xbcdefghi\x1b[1A\x1b[2C\x1b[1D"},
+      {"back after a stop", true,
+       typed("abc") + std::vector<KeyCode>{key::kLeft, key::kScreenChanged, 'x'},
+       "abc\x1b[1D\rQ? abc\x1b[1D"
+       "x\x1b[3D"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryPlatform platform;
+    platform.stdoutConsole = false;
+    platform.stdoutPipe = true;
+    platform.size = {25, 80};
+    platform.resizes.push_back({25, c.returned ? 80 : 10});
+    platform.returnAtScreenChange = c.returned;
+    for (const KeyCode k : c.keys) platform.keys.push_back(k);
+    platform.keys.push_back(key::kEnter);
+    Console console;
+    startConsole(console, platform);
+    writeText(console, "Q? ");
+    enterAnswerLine(console);
+    flushConsole(console);
+    EXPECT_EQ(platform.terminal, c.terminal);
+  }
+}
+
 // A whole run on a dumb terminal: the dialogue as plain text with 13 10 line
 // ends, Backspace as BS, blank, BS, the bell as 7, and not one ESC.
 TEST(LineDisplayTest, DumbTerminalGetsPlainTextOnly) {

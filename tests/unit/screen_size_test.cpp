@@ -139,5 +139,83 @@ TEST_F(ScreenSizeTest, AfterAnySizesTheScreenIsDrawnAsAtTheLastFromTheStart) {
   }
 }
 
+// Enter with the cursor on the first row of a wrapped answer: the line end
+// goes below that row, the next prompt over what the answer holds there.
+// Laid out at another width, the rows are those a run at that width would
+// have drawn: the answer whole on its rows, and the next line over what is
+// left of it below its line end, whatever widths came between.
+void writeSplitAnswer(Screen& screen) {
+  clearScreen(screen);
+  putText(screen, "Derelict Type: ? " + std::string(63, 'a') + std::string(30, 'b'));
+  moveInLine(screen, 17);
+  putLineEnd(screen);
+  putText(screen, "Derelict Number: ? 1");
+}
+
+TEST_F(ScreenSizeTest, EnterInsideAWrappedAnswerIsLaidOutAsAtEveryWidth) {
+  const std::vector<std::vector<ScreenSize>> runs = {
+      {{25, 80}, {25, 100}}, {{25, 100}, {25, 80}},           {{25, 80}, {25, 100}, {25, 80}},
+      {{25, 80}, {25, 40}},  {{25, 40}, {25, 132}, {25, 80}},
+  };
+  for (const auto& sizes : runs) {
+    const ScreenSize last = sizes.back();
+    SCOPED_TRACE(testing::Message() << sizes.size() << " sizes, from " << sizes.front().columns
+                                    << " to " << last.columns);
+    MemoryPlatform fresh;
+    fresh.size = last;
+    Screen atLast;
+    startScreen(atLast, fresh);
+    writeSplitAnswer(atLast);
+    platform.size = sizes.front();
+    screen = Screen{};
+    startScreen(screen, platform);
+    writeSplitAnswer(screen);
+    for (const ScreenSize& size : sizes) {
+      platform.size = size;
+      refreshScreenSize(screen);
+      repaintScreen(screen);
+    }
+    EXPECT_EQ(drawnScreen(screen, platform), drawnScreen(atLast, fresh));
+    EXPECT_EQ(screen.cursorRow, atLast.cursorRow);
+    EXPECT_EQ(screen.cursorColumn, atLast.cursorColumn);
+  }
+  // At 100 columns the answer takes one row, the next prompt the row below.
+  platform.size = {25, 100};
+  refreshScreenSize(screen);
+  EXPECT_EQ(rowText(screen, 0), "Derelict Type: ? " + std::string(63, 'a') + std::string(20, 'b'));
+  EXPECT_EQ(rowText(screen, 1), "Derelict Number: ? 1");
+  platform.size = {25, 80};
+  refreshScreenSize(screen);
+  EXPECT_EQ(rowText(screen, 0), "Derelict Type: ? " + std::string(63, 'a'));
+  EXPECT_EQ(rowText(screen, 1), "Derelict Number: ? 1" + std::string(10, 'b'));
+}
+
+// More than the store holds went through a window of 1000 rows, the last
+// line just after the oldest gave way: the rows it shows stay when it is
+// made smaller and then as large again.
+TEST_F(ScreenSizeTest, RowsShownInATallWindowOutliveTheStoreGivingWay) {
+  platform.size = {1000, 132};
+  startScreen(screen, platform);
+  clearScreen(screen);
+  for (int line = 0; line < 1460; ++line) {
+    std::string text = std::to_string(line);
+    text.resize(90, 'x');
+    putText(screen, text);
+    putLineEnd(screen);
+  }
+  putText(screen, "Center X: ? ");
+  std::vector<std::string> shown;
+  for (int row = 0; row < screen.rows; ++row) shown.push_back(rowText(screen, row));
+  EXPECT_EQ(shown[0].substr(0, 4), "462x");
+  EXPECT_EQ(shown[998], "Center X: ?");
+  for (const ScreenSize size : {ScreenSize{25, 132}, ScreenSize{1000, 132}}) {
+    platform.size = size;
+    refreshScreenSize(screen);
+    repaintScreen(screen);
+  }
+  for (int row = 0; row < screen.rows; ++row)
+    EXPECT_EQ(rowText(screen, row), shown.at(static_cast<std::size_t>(row))) << row;
+}
+
 }  // namespace
 }  // namespace placegen
