@@ -140,4 +140,32 @@ void appendJsonExactSingle(std::string& json, float value) {
   appendShortest(json, static_cast<double>(value));
 }
 
+namespace {
+
+template <typename AppendOne>
+void appendJsonList(std::string& json, std::span<const float> values, AppendOne appendOne) {
+  json += '[';
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) json += ',';
+    appendOne(json, values[i]);
+  }
+  json += ']';
+}
+
+}  // namespace
+
+void appendJsonSingles(std::string& json, std::span<const float> values) {
+  appendJsonList(json, values, appendJsonSingle);
+}
+
+void appendJsonExactSingles(std::string& json, std::span<const float> values) {
+  appendJsonList(json, values, appendJsonExactSingle);
+}
+
+void appendJsonCount(std::string& json, std::size_t value) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  json.append(digits.data(), end);
+}
+
 }  // namespace placegen::view

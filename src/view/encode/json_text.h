@@ -6,6 +6,8 @@
 // UTF-8: every string escaped, every number in JSON's own form.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,13 @@ void appendJsonSingle(std::string& json, float value);
 // A single's exact value as a JSON number, so that a reader that keeps
 // doubles compares it equal to the single ("0.30000001192092896").
 void appendJsonExactSingle(std::string& json, float value);
+
+// Singles as a JSON list ("[0,0.5,1]"): each the shortest text that reads
+// back as it, or each its exact value.
+void appendJsonSingles(std::string& json, std::span<const float> values);
+void appendJsonExactSingles(std::string& json, std::span<const float> values);
+
+// A count or an index as a JSON number ("32767").
+void appendJsonCount(std::string& json, std::size_t value);
 
 }  // namespace placegen::view

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "view/encode/base64.h"
 #include "view/encode/json_text.h"
+#include "view/encode/little_endian.h"
 #include "view/encode/svg_text.h"
 #include "view/page/page_assets.h"
 #include "view/picture/picture_axes.h"
@@ -40,23 +40,6 @@ void appendNumber(std::string& text, double value) {
   std::array<char, 32> digits{};
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
   text.append(digits.data(), end);
-}
-
-void appendCount(std::string& text, std::size_t value) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  text.append(digits.data(), end);
-}
-
-template <typename Value>
-void appendLittleEndian(std::string& bytes, Value value) {
-  using Bits =
-      std::conditional_t<sizeof(Value) == 4, std::uint32_t,
-                         std::conditional_t<sizeof(Value) == 2, std::uint16_t, std::uint8_t>>;
-  const auto bits = std::bit_cast<Bits>(value);
-  for (std::size_t shift = 0; shift < 8 * sizeof(Value); shift += 8) {
-    bytes += static_cast<char>(bits >> shift & 0xFF);
-  }
 }
 
 void appendAngleSteps(std::string& bytes, float degrees) {
@@ -105,7 +88,7 @@ void appendTypes(std::string& json, const DerelictList& list) {
     json += ",\"colour\":\"";
     json += colours[i];
     json += "\",\"count\":";
-    appendCount(json, list.typeCounts[i]);
+    appendJsonCount(json, list.typeCounts[i]);
     json += '}';
   }
   std::vector<std::size_t> order = typesByCount(list);
@@ -114,7 +97,7 @@ void appendTypes(std::string& json, const DerelictList& list) {
   json += "],\"order\":[";
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (i > 0) json += ',';
-    appendCount(json, order[i]);
+    appendJsonCount(json, order[i]);
   }
 }
 
@@ -152,9 +135,9 @@ std::string pageHead(const DerelictList& list, std::string_view fileName, const 
   json += ",\"title\":";
   appendJsonText(json, titleOf(list, fileName));
   json += ",\"count\":";
-  appendCount(json, list.derelicts.size());
+  appendJsonCount(json, list.derelicts.size());
   json += ",\"typeBytes\":";
-  appendCount(json, typeIndexBytes(list.typeNames.size()));
+  appendJsonCount(json, typeIndexBytes(list.typeNames.size()));
   json += ",\"centre\":[";
   for (std::size_t i = 0; i < 3; ++i) {
     if (i > 0) json += ',';

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <limits>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "view/encode/base64.h"
 #include "view/encode/json_text.h"
+#include "view/encode/little_endian.h"
 #include "view/scene/glb_container.h"
+#include "view/scene/placeholder.h"
 #include "view/scene/scene_field.h"
 #include "view/scene/scene_rotation.h"
 #include "view/style/view_style.h"
@@ -25,13 +22,6 @@ namespace {
 constexpr std::string_view kGenerator = "placegen-view";
 constexpr std::string_view kDataUriStart = "data:application/octet-stream;base64,";
 constexpr std::string_view kInstancing = "EXT_mesh_gpu_instancing";
-// Its shape at length 1: a flat pyramid, its tip on +X and its base a
-// rectangle wider along Z than high along Y, so that both the heading and
-// the tilt show.
-constexpr double kTipX = 0.5;
-constexpr double kBaseX = -0.5;
-constexpr double kHalfHeight = 0.12;
-constexpr double kHalfWidth = 0.3;
 constexpr double kRoughness = 0.8;
 // glTF's codes: 32-bit floats, 32-bit unsigned integers; vertex data.
 constexpr int kFloatComponents = 5126;
@@ -58,101 +48,6 @@ constexpr std::array<InstanceAttribute, 4> kInstanceAttributes = {{
 }};
 constexpr std::size_t kInstanceBytes = 12 + 16 + 12 + 4;
 
-using Vector = std::array<double, 3>;
-
-Vector minus(const Vector& a, const Vector& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-Vector cross(const Vector& a, const Vector& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-double dot(const Vector& a, const Vector& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-}  // namespace
-
-Placeholder placeholderOfLength(double length) {
-  const std::array<Vector, 5> corners = {{{kTipX, 0, 0},
-                                          {kBaseX, kHalfHeight, kHalfWidth},
-                                          {kBaseX, kHalfHeight, -kHalfWidth},
-                                          {kBaseX, -kHalfHeight, -kHalfWidth},
-                                          {kBaseX, -kHalfHeight, kHalfWidth}}};
-  constexpr std::array<std::array<std::size_t, 3>, 6> kFaces = {
-      {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {1, 3, 2}, {1, 4, 3}}};
-  Vector middle{};
-  for (const Vector& corner : corners) {
-    for (std::size_t i = 0; i < 3; ++i)
-      middle[i] += corner[i] / static_cast<double>(corners.size());
-  }
-  Placeholder shape;
-  for (const auto& face : kFaces) {
-    std::array<Vector, 3> points = {corners[face[0]], corners[face[1]], corners[face[2]]};
-    Vector normal = cross(minus(points[1], points[0]), minus(points[2], points[0]));
-    // Turned to face away from the middle, whichever way the corners came.
-    if (dot(normal, minus(points[0], middle)) < 0) {
-      std::swap(points[1], points[2]);
-      normal = {-normal[0], -normal[1], -normal[2]};
-    }
-    const double size = std::sqrt(dot(normal, normal));
-    for (const Vector& point : points) {
-      shape.positions.push_back({static_cast<float>(point[0] * length),
-                                 static_cast<float>(point[1] * length),
-                                 static_cast<float>(point[2] * length)});
-      // Adding zero turns minus zero into zero.
-      shape.normals.push_back({static_cast<float>(normal[0] / size + 0.0),
-                               static_cast<float>(normal[1] / size + 0.0),
-                               static_cast<float>(normal[2] / size + 0.0)});
-    }
-  }
-  return shape;
-}
-
-namespace {
-
-void appendLittleEndian(std::string& bytes, std::uint32_t bits) {
-  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(bits >> shift & 0xFF);
-}
-
-void appendLittleEndian(std::string& bytes, float value) {
-  appendLittleEndian(bytes, std::bit_cast<std::uint32_t>(value));
-}
-
-// A colour "#rrggbb" of the picture, which is sRGB, as the linear factors
-// glTF's base colour takes.
-std::array<double, 3> linearColour(std::string_view hex) {
-  const std::array<std::uint8_t, 3> channels = colourChannels(hex);
-  std::array<double, 3> linear{};
-  for (std::size_t i = 0; i < linear.size(); ++i) {
-    const double srgb = channels[i] / 255.0;
-    linear[i] = srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
-  }
-  return linear;
-}
-
-void appendCount(std::string& json, std::size_t value) {
-  std::array<char, 24> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  json.append(text.data(), end);
-}
-
-// Singles as a JSON list, each the shortest text that reads back as it, or
-// its exact value.
-void appendSingles(std::string& json, std::span<const float> values, bool exact) {
-  json += '[';
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) json += ',';
-    if (exact) {
-      appendJsonExactSingle(json, values[i]);
-    } else {
-      appendJsonSingle(json, values[i]);
-    }
-  }
-  json += ']';
-}
-
 // Where a line's object stands and how it is turned, kept until the field's
 // centre is known; its line number is its place in the list plus one (a
 // list has no lines but list lines).
@@ -161,10 +56,6 @@ struct PlacedLine {
   std::array<float, 4> rotation{};
   std::uint32_t type = 0;
 };
-
-void appendShortestSingles(std::string& json, std::span<const float> values) {
-  appendSingles(json, values, false);
-}
 
 // The scene's JSON, written once every line is known: the root node stands
 // at the field's centre (scene_field.h) and holds the objects, placed
@@ -238,7 +129,7 @@ class SceneBuilder {
     }
     appendRoot(listName, children);
     json_ += "],\n\"scenes\":[{\"nodes\":[";
-    appendCount(json_, children);
+    appendJsonCount(json_, children);
     json_ += "]}]";
     std::string binary;
     if (!typeNames_.empty()) binary = appendMeshes(instanced);
@@ -252,7 +143,7 @@ class SceneBuilder {
  private:
   void appendExtras(std::size_t lineNumber, const ListLine& line) {
     extras_ += "{\"line\":";
-    appendCount(extras_, lineNumber);
+    appendJsonCount(extras_, lineNumber);
     extras_ += ",\"type\":";
     appendJsonExactName(extras_, line.typeName);
     constexpr std::array<std::string_view, 5> kKeys = {
@@ -274,11 +165,11 @@ class SceneBuilder {
       json_ += "{\"name\":";
       appendJsonTypeName(json_, typeNames_[placed.type]);
       json_ += ",\"mesh\":";
-      appendCount(json_, placed.type);
+      appendJsonCount(json_, placed.type);
       json_ += ",\"translation\":";
-      appendShortestSingles(json_, positionInField(placed.position, centre_));
+      appendJsonSingles(json_, positionInField(placed.position, centre_));
       json_ += ",\"rotation\":";
-      appendShortestSingles(json_, placed.rotation);
+      appendJsonSingles(json_, placed.rotation);
       json_ += ",\"extras\":";
       json_.append(extras_, extrasStart, extrasEnds_[i] - extrasStart);
       extrasStart = extrasEnds_[i];
@@ -296,7 +187,7 @@ class SceneBuilder {
       json_ += "{\"name\":";
       appendJsonTypeName(json_, typeNames_[k]);
       json_ += ",\"mesh\":";
-      appendCount(json_, k);
+      appendJsonCount(json_, k);
       json_ += ",\"extensions\":{\"";
       json_ += kInstancing;
       json_ += "\":{\"attributes\":{";
@@ -304,12 +195,12 @@ class SceneBuilder {
         json_ += a > 0 ? ",\"" : "\"";
         json_ += kInstanceAttributes[a].name;
         json_ += "\":";
-        appendCount(json_, kPlaceholderAccessors + k * kInstanceAttributes.size() + a);
+        appendJsonCount(json_, kPlaceholderAccessors + k * kInstanceAttributes.size() + a);
       }
       json_ += "}}},\"extras\":{\"type\":";
       appendJsonExactName(json_, typeNames_[k]);
       json_ += ",\"instances\":";
-      appendCount(json_, counts[k]);
+      appendJsonCount(json_, counts[k]);
       json_ += "}}";
     }
   }
@@ -327,7 +218,7 @@ class SceneBuilder {
       json_ += "],\"children\":[";
       for (std::size_t i = 0; i < children; ++i) {
         if (i > 0) json_ += ',';
-        appendCount(json_, i);
+        appendJsonCount(json_, i);
       }
       json_ += ']';
     }
@@ -409,9 +300,9 @@ class SceneBuilder {
     json_ += "],\n\"accessors\":[{\"bufferView\":0,\"componentType\":";
     json_ +=
         std::to_string(kFloatComponents) + ",\"count\":" + count + ",\"type\":\"VEC3\",\"min\":";
-    appendSingles(json_, low, true);
+    appendJsonExactSingles(json_, low);
     json_ += ",\"max\":";
-    appendSingles(json_, high, true);
+    appendJsonExactSingles(json_, high);
     json_ += "},{\"bufferView\":1,\"componentType\":";
     json_ += std::to_string(kFloatComponents) + ",\"count\":" + count + ",\"type\":\"VEC3\"}";
     if (instanced) appendInstanceAccessors(firsts);
@@ -451,13 +342,13 @@ class SceneBuilder {
       for (std::size_t a = 0; a < kInstanceAttributes.size(); ++a) {
         const InstanceAttribute& attribute = kInstanceAttributes[a];
         json_ += ",\n{\"bufferView\":";
-        appendCount(json_, kPlaceholderViews + a);
+        appendJsonCount(json_, kPlaceholderViews + a);
         json_ += ",\"byteOffset\":";
-        appendCount(json_, firsts[k] * attribute.bytes);
+        appendJsonCount(json_, firsts[k] * attribute.bytes);
         json_ += ",\"componentType\":";
         json_ += std::to_string(attribute.componentType);
         json_ += ",\"count\":";
-        appendCount(json_, firsts[k + 1] - firsts[k]);
+        appendJsonCount(json_, firsts[k + 1] - firsts[k]);
         json_ += ",\"type\":\"";
         json_ += attribute.type;
         json_ += "\"}";

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "view/list/list_reading.h"
+#include "view/scene/placeholder.h"
 
 namespace placegen::view {
 
@@ -38,17 +39,6 @@ enum class SceneContainer {
 // lines.
 enum class SceneLayout { ByCount, NodePerLine, Instances };
 inline constexpr std::size_t kInstancesAbove = 10000;
-
-// The placeholder every object shows, a flat pyramid pointed along its +X,
-// at a length: its triangles, three corners each, counter-clockwise seen
-// from outside (glTF's front faces), and each corner's face normal. The
-// 3-D page draws the same.
-struct Placeholder {
-  std::vector<std::array<float, 3>> positions;
-  std::vector<std::array<float, 3>> normals;
-};
-
-Placeholder placeholderOfLength(double length);
 
 // Hands every line of a list to take, in file order; fails at the first bad
 // line, after which nothing more is handed.

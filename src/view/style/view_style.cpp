@@ -78,6 +78,16 @@ std::array<std::uint8_t, 3> colourChannels(std::string_view colour) {
   return channels;
 }
 
+std::array<double, 3> linearColour(std::string_view colour) {
+  const std::array<std::uint8_t, 3> channels = colourChannels(colour);
+  std::array<double, 3> linear{};
+  for (std::size_t i = 0; i < linear.size(); ++i) {
+    const double srgb = channels[i] / 255.0;
+    linear[i] = srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
+  }
+  return linear;
+}
+
 DotStyle dotStyleFor(std::size_t derelictCount) {
   const double crowding = std::max(1.0, static_cast<double>(derelictCount) / kFullSizeCount);
   return {std::max(kSmallestRadius, kLargestRadius / std::pow(crowding, kRadiusPower)),

@@ -36,6 +36,10 @@ std::vector<std::string_view> coloursForTypes(std::span<const std::string_view> 
 // A colour's red, green and blue, 0 to 255.
 std::array<std::uint8_t, 3> colourChannels(std::string_view colour);
 
+// A colour, which is sRGB, as the linear factors of red, green and blue, 0
+// to 1, that a 3-D scene's materials take.
+std::array<double, 3> linearColour(std::string_view colour);
+
 struct DotStyle {
   double radius = 0;      // pixels
   double opacity = 0;     // of the fill, 0 to 1
