@@ -5,76 +5,33 @@
 //
 // What is drawn: every derelict as a dot, and, where its placeholder (the
 // glTF scene's flat pyramid pointed along its direction) is large enough
-// on screen to be seen, as that placeholder instead, up to kMostShapes of
-// them, the nearest first. A software renderer draws a million dots from
-// one buffer in half a second but a million instanced shapes in many
-// seconds: this level of detail keeps the first frame of any list quick.
+// on screen to be seen, as that placeholder instead (field_detail.js). A
+// software renderer draws a million dots from one buffer in half a second
+// but a million instanced shapes in many seconds: this level of detail
+// keeps the first frame of any list quick. This file puts the page
+// together: the renderer, the light, the box and its axes
+// (field_axes.js), the frames, the legend (field_legend.js) and the
+// input; the camera and its named views are in field_camera.js, the
+// selection and its panel in field_selection.js.
 
 import {
   AmbientLight,
   BufferAttribute,
   BufferGeometry,
-  Color,
-  DataTexture,
   DirectionalLight,
-  Euler,
-  InstancedMesh,
   LineBasicMaterial,
   LineSegments,
-  Matrix4,
-  MeshLambertMaterial,
-  NearestFilter,
-  OrthographicCamera,
-  PerspectiveCamera,
-  Points,
-  Quaternion,
-  RGBAFormat,
   Scene,
-  ShaderMaterial,
-  UnsignedByteType,
-  Vector3,
   WebGLRenderer,
 } from 'three';
-import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 
 import { createAxisLabels, placeAxisLabels } from './field_axes.js';
-import { fragmentOf, numberTexts, readField, readFragment } from './field_data.js';
+import { createCamera, kViewKeys, kViews } from './field_camera.js';
+import { readField, readFragment, writeFragment } from './field_data.js';
+import { createDetail } from './field_detail.js';
+import { boxEdges } from './field_drawing.js';
 import { createLegend } from './field_legend.js';
-import {
-  boxEdges,
-  dotFragmentShader,
-  dotVertexShader,
-  kLargestDot,
-  markFragmentShader,
-  markVertexShader,
-  placeholderGeometry,
-} from './field_drawing.js';
-
-// A placeholder is drawn as a shape once it is this many pixels long on
-// screen and kShapeOverDot times the dot (the head's dot, the SVG picture's
-// size), so that a shape never looks smaller than the dots behind it.
-const kShapeFromPixels = 8;
-const kShapeOverDot = 2.5;
-// At most this many shapes at once (each costs a software renderer about
-// as much as seventy dots).
-const kMostShapes = 16384;
-// A click picks an object whose centre is this near, or within its shape.
-const kPickPixels = 7;
-// A press that moves less than this is a click, not a drag.
-const kClickSlack = 4;
-// The field of view of the camera, degrees.
-const kFieldOfView = 35;
-// The directions each named view looks from, and for the three plain
-// views (drawn without perspective, as the picture's) the axes across and
-// up the screen.
-const kViews = {
-  top: { from: [0, 1, 1e-6], across: 0, upward: 2 },
-  front: { from: [0, 0, 1], across: 0, upward: 1 },
-  side: { from: [-1, 0, 0], across: 2, upward: 1 },
-  iso: { from: [0.75, 0.55, 1.1] },
-};
-const kViewKeys = { t: 'top', f: 'front', s: 'side', p: 'iso' };
-const kNumberNames = ['X', 'Y', 'Z', 'First angle', 'Second angle'];
+import { createSelection } from './field_selection.js';
 
 // ---- The page ------------------------------------------------------------
 
@@ -99,7 +56,7 @@ function createRenderer(field) {
 
 function start() {
   const field = readField();
-  const { head, count, positions, types, angles } = field;
+  const { head } = field;
   field.typeOfName = new Map(head.types.map((type, i) => [type.name, i]));
   document.getElementById('title').textContent = head.title;
 
@@ -115,12 +72,8 @@ function start() {
 
   const state = readFragment(field, Object.keys(kViews));
   const scene = new Scene();
-  // The perspective view's camera, and the plain views' one.
-  const perspective = new PerspectiveCamera(kFieldOfView, 1, 1, 10);
-  const orthographic = new OrthographicCamera(-1, 1, 1, -1, 1, 10);
-  let camera = perspective;
-  let plainHalfHeight = 1; // of the plain views' frustum, at zoom 1
-  scene.add(perspective, orthographic);
+  const eye = createCamera(head, scene, renderer, view);
+  const { controls, radius } = eye;
   // Mostly even light, so that a shape shows its legend colour, and a
   // little from the camera to show its faces.
   // (three.js divides by pi what a light gives a Lambert surface.)
@@ -129,240 +82,19 @@ function start() {
   scene.add(light);
   scene.add(light.target);
 
-  // Each type's colour and whether it shows, for the dots' shader.
-  const typeCount = Math.max(head.types.length, 1);
-  const tableWidth = Math.min(typeCount, 2048);
-  const tableHeight = Math.ceil(typeCount / tableWidth);
-  const typeTableBytes = new Uint8Array(tableWidth * tableHeight * 4);
-  const typeColours = head.types.map((type) => new Color(type.colour));
-  head.types.forEach((type, i) => {
-    const hex = parseInt(type.colour.slice(1), 16);
-    typeTableBytes.set([hex >> 16, (hex >> 8) & 255, hex & 255, 255], i * 4);
-  });
-  const typeTable = new DataTexture(typeTableBytes, tableWidth, tableHeight, RGBAFormat, UnsignedByteType);
-  typeTable.magFilter = NearestFilter;
-  typeTable.minFilter = NearestFilter;
-  typeTable.needsUpdate = true;
-  // The table's alpha says whether a type shows.
-  function showTypes() {
-    head.types.forEach((type, i) => {
-      typeTableBytes[i * 4 + 3] = state.hidden.has(i) ? 0 : 255;
-    });
-    typeTable.needsUpdate = true;
-  }
-
-  const dotGeometry = new BufferGeometry();
-  dotGeometry.setAttribute('position', new BufferAttribute(positions, 3));
-  dotGeometry.setAttribute('typeIndex', new BufferAttribute(types instanceof Uint32Array ? Float32Array.from(types) : types, 1));
-  const shapedFlags = new Uint8Array(count);
-  const shapedAttribute = new BufferAttribute(shapedFlags, 1);
-  dotGeometry.setAttribute('shaped', shapedAttribute);
-  const dotUniforms = {
-    typeTable: { value: typeTable },
-    typeTableSize: { value: [tableWidth, tableHeight] },
-    pixelsPerUnitAtOne: { value: 1 },
-    plainLength: { value: 0 },
-    pixelRatio: { value: renderer.getPixelRatio() },
-    smallestDot: { value: Math.min(head.dot, kLargestDot) },
-  };
-  const dots = new Points(dotGeometry, new ShaderMaterial({ uniforms: dotUniforms, vertexShader: dotVertexShader, fragmentShader: dotFragmentShader }));
-  dots.frustumCulled = false;
-  scene.add(dots);
-
-  const shapes = new InstancedMesh(placeholderGeometry(head), new MeshLambertMaterial(), Math.min(count, kMostShapes) || 1);
-  shapes.count = 0;
-  shapes.frustumCulled = false;
-  scene.add(shapes);
-
-  const markGeometry = new BufferGeometry();
-  markGeometry.setAttribute('position', new BufferAttribute(new Float32Array(3), 3));
-  const mark = new Points(markGeometry, new ShaderMaterial({
-    uniforms: { pixelRatio: { value: renderer.getPixelRatio() } },
-    vertexShader: markVertexShader,
-    fragmentShader: markFragmentShader,
-    depthTest: false,
-  }));
-  mark.renderOrder = 1;
-  mark.frustumCulled = false;
-  mark.visible = false;
-  scene.add(mark);
+  const detail = createDetail(field, state, scene, renderer, eye);
+  const selection = createSelection(field, state, scene, renderer, eye, detail, () => requestFrame(false));
 
   scene.add(new LineSegments(boxEdges(head.box), new LineBasicMaterial({ color: 0xb0b0b0 })));
   const tickLines = new LineSegments(new BufferGeometry(), new LineBasicMaterial({ color: 0x707070 }));
   scene.add(tickLines);
 
-  const controls = new OrbitControls(camera, renderer.domElement);
-  controls.zoomToCursor = true;
-  controls.listenToKeyEvents(window);
-
-  // How far the camera stands to frame the whole box.
-  const boxSize = new Vector3(head.box[0][1] - head.box[0][0], head.box[1][1] - head.box[1][0], head.box[2][1] - head.box[2][0]);
-  const boxMiddle = new Vector3((head.box[0][0] + head.box[0][1]) / 2, (head.box[1][0] + head.box[1][1]) / 2, (head.box[2][0] + head.box[2][1]) / 2);
-  const radius = Math.max(boxSize.length() / 2, head.size * 2);
-
-  function size() {
-    return [view.clientWidth || window.innerWidth, view.clientHeight || window.innerHeight];
-  }
-
-  // The distance from which the camera sees the whole box.
-  function framingDistance() {
-    const [width, height] = size();
-    const halfAngle = (kFieldOfView * Math.PI) / 360;
-    // The narrower of the two extents of the view frames the sphere.
-    const aspect = width / height;
-    const narrowHalf = aspect < 1 ? Math.atan(Math.tan(halfAngle) * aspect) : halfAngle;
-    return (radius / Math.sin(narrowHalf)) * 1.05;
-  }
-
-  // Screen pixels per unit at a depth before the camera.
-  function pixelsPerUnit(depth) {
-    const [, height] = size();
-    if (camera.isOrthographicCamera) return (height * camera.zoom) / (camera.top - camera.bottom);
-    return height / (2 * Math.tan((kFieldOfView * Math.PI) / 360) * depth);
-  }
-
-  function fitFrustum() {
-    const [width, height] = size();
-    perspective.aspect = width / height;
-    orthographic.top = plainHalfHeight;
-    orthographic.bottom = -plainHalfHeight;
-    orthographic.left = (-plainHalfHeight * width) / height;
-    orthographic.right = (plainHalfHeight * width) / height;
-    perspective.updateProjectionMatrix();
-    orthographic.updateProjectionMatrix();
-  }
-
-  // Looks at the target from a named view's direction at the scale the view
-  // has (or, to frame the box, at its middle): the plain views without
-  // perspective, framing the box's two axes they show.
-  function lookFrom(name, framing) {
-    const [width, height] = size();
-    const scale = pixelsPerUnit(camera.position.distanceTo(controls.target));
-    if (framing) controls.target.copy(boxMiddle);
-    const view = kViews[name];
-    const from = new Vector3(...view.from).normalize();
-    if (view.across !== undefined) {
-      const extent = (axis) => Math.max(head.box[axis][1] - head.box[axis][0], head.size * 4);
-      // With room around for the labels, the title and the legend.
-      plainHalfHeight = Math.max(extent(view.upward) / 2, ((extent(view.across) / 2) * height) / width) * 1.45;
-      camera = orthographic;
-      fitFrustum();
-      orthographic.zoom = framing ? 1 : scale / ((height / 2) / plainHalfHeight);
-      orthographic.position.copy(controls.target).addScaledVector(from, radius * 4);
-    } else {
-      camera = perspective;
-      fitFrustum();
-      const distance = framing ? framingDistance() : height / (2 * Math.tan((kFieldOfView * Math.PI) / 360) * scale);
-      perspective.position.copy(controls.target).addScaledVector(from, distance);
-    }
-    camera.up.set(0, 1, 0);
-    camera.lookAt(controls.target);
-    camera.updateProjectionMatrix();
-    controls.object = camera;
-    controls.update();
-  }
-
-  // ---- Level of detail ----
-
-  const matrix = new Matrix4();
-  const viewMatrix = new Matrix4();
-  const projection = new Matrix4();
-  const shapeIndices = new Int32Array(Math.min(count, kMostShapes));
-  let shapeCount = 0;
-
-  // A placeholder's length on screen at depth, in pixels.
-  function shapePixels(depth) {
-    return head.size * pixelsPerUnit(depth);
-  }
-
-  // Every visible line's view depth, or nothing for those behind the camera
-  // or hidden, passed to visit(index, depth, ndcX, ndcY).
-  function forEachVisible(visit) {
-    camera.updateMatrixWorld();
-    viewMatrix.copy(camera.matrixWorldInverse);
-    projection.multiplyMatrices(camera.projectionMatrix, viewMatrix);
-    const m = projection.elements;
-    const v = viewMatrix.elements;
-    for (let i = 0; i < count; ++i) {
-      if (state.hidden.has(types[i])) continue;
-      const x = positions[3 * i];
-      const y = positions[3 * i + 1];
-      const z = positions[3 * i + 2];
-      const depth = -(v[2] * x + v[6] * y + v[10] * z + v[14]);
-      if (depth <= camera.near) continue;
-      const w = m[3] * x + m[7] * y + m[11] * z + m[15];
-      const ndcX = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
-      const ndcY = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
-      visit(i, depth, ndcX, ndcY);
-    }
-  }
-
-  // How the line's placeholder is turned, as the scene turns it: the
-  // heading turns +X toward +Z about Y, then the pitch tilts it toward +Y,
-  // a turn about Y by -heading after one about Z by pitch.
-  const quaternion = new Quaternion();
-  const euler = new Euler();
-  const angleStep = (2 * Math.PI) / 16777216;
-  const angleOf = (at) => (angles[at] | (angles[at + 1] << 8) | (angles[at + 2] << 16)) * angleStep;
-  function turnOf(i) {
-    euler.set(0, -angleOf(6 * i), angleOf(6 * i + 3), 'YZX');
-    return quaternion.setFromEuler(euler);
-  }
-
-  // The unit vector the line's placeholder points along (its own +X).
-  function direction(line) {
-    if (!Number.isInteger(line) || line < 1 || line > count) return null;
-    return new Vector3(1, 0, 0).applyQuaternion(turnOf(line - 1)).toArray();
-  }
-
-  // Chooses which lines are drawn as shapes: those on screen whose shape
-  // outgrows the dot, the nearest kMostShapes of them.
-  function chooseShapes() {
-    const threshold = Math.max(kShapeFromPixels, head.dot * kShapeOverDot);
-    const margin = 1.05;
-    const inRange = [];
-    const depths = [];
-    forEachVisible((i, depth, ndcX, ndcY) => {
-      if (Math.abs(ndcX) > margin || Math.abs(ndcY) > margin || shapePixels(depth) < threshold) return;
-      inRange.push(i);
-      depths.push(depth);
-    });
-    let limit = Infinity;
-    if (inRange.length > kMostShapes) limit = Float64Array.from(depths).sort()[kMostShapes - 1];
-    for (let k = 0; k < shapeCount; ++k) shapedFlags[shapeIndices[k]] = 0;
-    shapeCount = 0;
-    const position = new Vector3();
-    const unit = new Vector3(1, 1, 1);
-    for (let k = 0; k < inRange.length && shapeCount < kMostShapes; ++k) {
-      if (depths[k] > limit) continue;
-      const i = inRange[k];
-      const x = positions[3 * i];
-      const y = positions[3 * i + 1];
-      const z = positions[3 * i + 2];
-      matrix.compose(position.set(x, y, z), turnOf(i), unit);
-      shapes.setMatrixAt(shapeCount, matrix);
-      shapes.setColorAt(shapeCount, typeColours[types[i]]);
-      shapeIndices[shapeCount++] = i;
-      shapedFlags[i] = 1;
-    }
-    shapes.count = shapeCount;
-    shapes.instanceMatrix.needsUpdate = true;
-    if (shapes.instanceColor) shapes.instanceColor.needsUpdate = true;
-    shapedAttribute.needsUpdate = true;
-  }
-
   // ---- Axes ----
 
   const axisLabels = createAxisLabels(head, document.getElementById('labels'));
 
-  const toScreen = (point) => {
-    const [width, height] = size();
-    const p = point.clone().project(camera);
-    return { x: ((p.x + 1) / 2) * width, y: ((1 - p.y) / 2) * height, front: p.z < 1 };
-  };
-
   function placeAxes() {
-    const segments = placeAxisLabels(axisLabels, { head, camera, toScreen, boxMiddle, radius });
+    const segments = placeAxisLabels(axisLabels, { head, camera: eye.camera, toScreen: eye.toScreen, boxMiddle: eye.boxMiddle, radius });
     tickLines.geometry.setAttribute('position', new BufferAttribute(segments, 3));
   }
 
@@ -373,14 +105,15 @@ function start() {
 
   function render() {
     framePending = false;
+    const camera = eye.camera;
     const distance = camera.position.distanceTo(controls.target);
     camera.near = camera.isOrthographicCamera ? distance / 100 : Math.max(distance / 200, radius / 1e6);
     camera.far = distance + radius * 4;
     camera.updateProjectionMatrix();
-    dotUniforms.pixelsPerUnitAtOne.value = shapePixels(1);
-    dotUniforms.plainLength.value = camera.isOrthographicCamera ? shapePixels(1) : 0;
+    detail.dotUniforms.pixelsPerUnitAtOne.value = detail.shapePixels(1);
+    detail.dotUniforms.plainLength.value = camera.isOrthographicCamera ? detail.shapePixels(1) : 0;
     if (shapesStale) {
-      chooseShapes();
+      detail.chooseShapes();
       shapesStale = false;
     }
     light.position.copy(camera.position);
@@ -399,99 +132,10 @@ function start() {
   }
 
   function resize() {
-    const [width, height] = size();
+    const [width, height] = eye.size();
     renderer.setSize(width, height);
-    fitFrustum();
+    eye.fitFrustum();
     requestFrame(true);
-  }
-
-  // ---- Selection ----
-
-  const panel = document.getElementById('selection');
-
-  function writeFragment() {
-    const fragment = fragmentOf(field, state);
-    const url = location.href.replace(/#.*$/, '') + fragment;
-    try {
-      history.replaceState(null, '', fragment === '' ? location.pathname + location.search : url);
-    } catch (error) {
-      // A page opened in a frame of another origin keeps its address.
-    }
-  }
-
-  function showSelection() {
-    const line = state.line;
-    if (line === null || state.hidden.has(types[line - 1])) {
-      mark.visible = false;
-      panel.hidden = true;
-      return;
-    }
-    const i = line - 1;
-    markGeometry.attributes.position.array.set(positions.subarray(3 * i, 3 * i + 3));
-    markGeometry.attributes.position.needsUpdate = true;
-    mark.visible = true;
-    const texts = numberTexts(field, i);
-    const rows = [['Line', String(line)], ['Type', head.types[types[i]].name]];
-    kNumberNames.forEach((name, k) => rows.push([name, texts[k] ?? '']));
-    const table = document.createElement('table');
-    for (const [name, value] of rows) {
-      const row = table.insertRow();
-      const th = document.createElement('th');
-      th.textContent = name;
-      row.appendChild(th);
-      row.insertCell().textContent = value;
-    }
-    panel.replaceChildren(table);
-    panel.hidden = false;
-  }
-
-  function select(line) {
-    state.line = line !== null && Number.isInteger(line) && line >= 1 && line <= count ? line : null;
-    showSelection();
-    writeFragment();
-    requestFrame(false);
-  }
-
-  // The line under a point of the page: the nearest one whose shape covers
-  // it, else the one whose centre is nearest within kPickPixels.
-  function lineAt(clientX, clientY) {
-    const rect = renderer.domElement.getBoundingClientRect();
-    const [width, height] = size();
-    const x = clientX - rect.left;
-    const y = clientY - rect.top;
-    let covering = -1;
-    let coveringDepth = Infinity;
-    let nearest = -1;
-    let nearestDistance = kPickPixels;
-    forEachVisible((i, depth, ndcX, ndcY) => {
-      const dx = ((ndcX + 1) / 2) * width - x;
-      const dy = ((1 - ndcY) / 2) * height - y;
-      const distance = Math.hypot(dx, dy);
-      const half = shapedFlags[i] ? shapePixels(depth) * 0.35 : 0;
-      if (distance <= half && depth < coveringDepth) {
-        covering = i;
-        coveringDepth = depth;
-      } else if (distance < nearestDistance) {
-        nearest = i;
-        nearestDistance = distance;
-      }
-    });
-    const index = covering >= 0 ? covering : nearest;
-    return index >= 0 ? index + 1 : null;
-  }
-
-  function project(line) {
-    if (!Number.isInteger(line) || line < 1 || line > count || state.hidden.has(types[line - 1])) return null;
-    const i = line - 1;
-    const point = new Vector3(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
-    camera.updateMatrixWorld();
-    const depth = -point.clone().applyMatrix4(camera.matrixWorldInverse).z;
-    if (depth <= camera.near || depth >= camera.far) return null;
-    const p = toScreen(point);
-    const rect = renderer.domElement.getBoundingClientRect();
-    const [width, height] = size();
-    if (p.x < 0 || p.y < 0 || p.x > width || p.y > height) return null;
-    return [p.x + rect.left, p.y + rect.top];
   }
 
   // ---- The legend ----
@@ -499,7 +143,7 @@ function start() {
   const legend = createLegend(head, document.getElementById('legend'), toggleTypes);
 
   function showHidden() {
-    showTypes();
+    detail.showTypes();
     legend.showHidden(state.hidden);
   }
 
@@ -511,8 +155,8 @@ function start() {
       else state.hidden.delete(t);
     }
     showHidden();
-    showSelection();
-    writeFragment();
+    selection.showSelection();
+    writeFragment(field, state);
     requestFrame(true);
   }
 
@@ -524,15 +168,15 @@ function start() {
   // view's direction).
   function setView(name) {
     state.view = name;
-    lookFrom(name ?? 'iso', name === null);
-    writeFragment();
+    eye.lookFrom(name ?? 'iso', name === null);
+    writeFragment(field, state);
     requestFrame(true);
   }
 
   controls.addEventListener('start', () => {
     if (state.view !== null) {
       state.view = null;
-      writeFragment();
+      writeFragment(field, state);
     }
   });
   controls.addEventListener('change', () => requestFrame(false));
@@ -543,20 +187,9 @@ function start() {
     wheelTimer = setTimeout(() => requestFrame(true), 150);
     if (state.view !== null) {
       state.view = null;
-      writeFragment();
+      writeFragment(field, state);
     }
   }, { passive: true });
-
-  let press = null;
-  renderer.domElement.addEventListener('pointerdown', (event) => {
-    press = event.isPrimary ? { x: event.clientX, y: event.clientY } : null;
-  });
-  renderer.domElement.addEventListener('pointerup', (event) => {
-    if (press === null || !event.isPrimary) return;
-    const moved = Math.hypot(event.clientX - press.x, event.clientY - press.y);
-    press = null;
-    if (moved <= kClickSlack) select(lineAt(event.clientX, event.clientY));
-  });
 
   for (const button of document.querySelectorAll('#buttons button')) {
     button.addEventListener('click', () => setView(button.dataset.view || null));
@@ -567,17 +200,17 @@ function start() {
     const key = event.key.toLowerCase();
     if (key in kViewKeys) setView(kViewKeys[key]);
     else if (key === 'r' || event.key === 'Home') setView(null);
-    else if (event.key === 'Escape') select(null);
+    else if (event.key === 'Escape') selection.select(null);
   });
 
   window.addEventListener('hashchange', () => {
     const next = readFragment(field, Object.keys(kViews));
     state.hidden = next.hidden;
     state.line = next.line;
-    if (next.view !== null && next.view !== state.view) lookFrom(next.view, false);
+    if (next.view !== null && next.view !== state.view) eye.lookFrom(next.view, false);
     state.view = next.view;
     showHidden();
-    showSelection();
+    selection.showSelection();
     requestFrame(true);
   });
   window.addEventListener('resize', resize);
@@ -585,25 +218,26 @@ function start() {
   // ---- The first frame ----
 
   resize();
-  lookFrom(state.view ?? 'iso', true);
-  showSelection();
-  writeFragment();
+  eye.lookFrom(state.view ?? 'iso', true);
+  selection.showSelection();
+  writeFragment(field, state);
   render();
   // The frame is drawn once its pixels can be read.
   const context = renderer.getContext();
   context.readPixels(0, 0, 1, 1, context.RGBA, context.UNSIGNED_BYTE, new Uint8Array(4));
 
   window.placegenView = {
-    project,
-    direction,
+    project: selection.project,
+    direction: detail.direction,
     select(line) {
-      select(line);
+      selection.select(line);
       render();
     },
     // Turns the camera about the target by degrees and draws the frame;
     // the milliseconds the frame took (the benchmark's orbit).
     orbit(degrees) {
       const began = performance.now();
+      const camera = eye.camera;
       const offset = camera.position.clone().sub(controls.target);
       offset.applyAxisAngle(camera.up, (degrees * Math.PI) / 180);
       camera.position.copy(controls.target).add(offset);
@@ -612,7 +246,7 @@ function start() {
       context.readPixels(0, 0, 1, 1, context.RGBA, context.UNSIGNED_BYTE, new Uint8Array(4));
       return performance.now() - began;
     },
-    shapes: () => shapeCount,
+    shapes: detail.shapeCount,
   };
   document.documentElement.dataset.ready = String(Math.round(performance.now()));
 }

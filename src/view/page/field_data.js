@@ -89,3 +89,15 @@ export function fragmentOf(field, state) {
   if (state.view !== null) parts.push('view=' + state.view);
   return parts.length > 0 ? '#' + parts.join('&') : '';
 }
+
+// Writes state into the page's address (no fragment where nothing is
+// chosen).
+export function writeFragment(field, state) {
+  const fragment = fragmentOf(field, state);
+  const url = location.href.replace(/#.*$/, '') + fragment;
+  try {
+    history.replaceState(null, '', fragment === '' ? location.pathname + location.search : url);
+  } catch (error) {
+    // A page opened in a frame of another origin keeps its address.
+  }
+}

@@ -3,9 +3,10 @@
 // and encode.
 //
 // A list file as one HTML page that shows its field in 3-D (page.html and
-// field.js): every line's position relative to the field's centre, type,
-// angles and number texts embedded in the page, with the script that draws
-// them. The page asks for nothing from elsewhere.
+// field.js with its field_*.js modules): every line's position relative to
+// the field's centre, type, angles and number texts embedded in the page,
+// with the script that draws them. The page asks for nothing from
+// elsewhere.
 #pragma once
 
 #include <cstddef>
