@@ -131,16 +131,25 @@ function start() {
     }
   }
 
+  // The title wraps before it would run under the legend.
+  function keepTitleBesideLegend() {
+    const title = document.getElementById('title');
+    const legendBox = document.getElementById('legend').getBoundingClientRect();
+    title.style.maxWidth = `${Math.max(120, legendBox.left - title.getBoundingClientRect().left - 16)}px`;
+  }
+
   function resize() {
     const [width, height] = eye.size();
     renderer.setSize(width, height);
     eye.fitFrustum();
+    keepTitleBesideLegend();
     requestFrame(true);
   }
 
   // ---- The legend ----
 
   const legend = createLegend(head, document.getElementById('legend'), toggleTypes);
+  keepTitleBesideLegend();
 
   function showHidden() {
     detail.showTypes();
