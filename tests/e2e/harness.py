@@ -122,6 +122,18 @@ def faketime_prefix(clock):
     return ["faketime", "-f", "2026-01-02 " + clock]
 
 
+def wait_raw_terminal(tty, timeout=10):
+    """Waits until the program has switched the terminal tty to raw mode."""
+    deadline = time.time() + timeout
+    while True:
+        modes = subprocess.run(["stty", "-a", "-F", tty], stdout=subprocess.PIPE).stdout.decode()
+        if "-icanon" in modes.split():
+            return
+        if time.time() > deadline:
+            raise AssertionError("terminal never went raw: " + modes)
+        time.sleep(0.05)
+
+
 class Tmux:
     """One private tmux server (its own -L socket) with one 80x25 window."""
 
@@ -206,15 +218,7 @@ class Tmux:
 
     def wait_raw(self, timeout=10):
         """Waits until the program has switched the pane's terminal to raw mode."""
-        tty = self.tmux("display", "-p", "-t", "0", "#{pane_tty}").strip()
-        deadline = time.time() + timeout
-        while True:
-            modes = subprocess.run(["stty", "-a", "-F", tty], stdout=subprocess.PIPE).stdout.decode()
-            if "-icanon" in modes.split():
-                return
-            if time.time() > deadline:
-                raise AssertionError("terminal never went raw: " + modes)
-            time.sleep(0.05)
+        wait_raw_terminal(self.tmux("display", "-p", "-t", "0", "#{pane_tty}").strip(), timeout)
 
     def status(self, timeout=10):
         """The exit status once the program has ended."""

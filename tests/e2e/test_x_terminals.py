@@ -267,14 +267,7 @@ class EmulatorTest(unittest.TestCase):
 
     def wait_raw(self, timeout=10):
         """Waits until placegen holds the terminal in raw mode."""
-        tty, deadline = harness.slurp(self.folder.file(".tty")).strip(), time.time() + timeout
-        while True:
-            modes = subprocess.run(["stty", "-a", "-F", tty], stdout=subprocess.PIPE).stdout.decode()
-            if "-icanon" in modes.split():
-                return
-            if time.time() > deadline:
-                raise AssertionError("the terminal never went raw: " + modes)
-            time.sleep(0.05)
+        harness.wait_raw_terminal(harness.slurp(self.folder.file(".tty")).strip(), timeout)
 
     def type(self, *steps):
         """Text typed on the main keys, or a list of key names pressed."""

@@ -106,6 +106,30 @@ std::string drawnScreen(Screen& screen, MemoryPlatform& platform) {
   return rows;
 }
 
+// The screen written by write at the first of sizes, then taken through
+// the rest, draws what a screen written at the last from the start draws,
+// its cursor in the same place.
+void expectDrawnAsAtTheLast(MemoryPlatform& platform, Screen& screen,
+                            const std::vector<ScreenSize>& sizes, void (*write)(Screen&)) {
+  MemoryPlatform fresh;
+  fresh.size = sizes.back();
+  Screen atLast;
+  startScreen(atLast, fresh);
+  write(atLast);
+  platform.size = sizes.front();
+  screen = Screen{};
+  startScreen(screen, platform);
+  write(screen);
+  for (const ScreenSize& size : sizes) {
+    platform.size = size;
+    refreshScreenSize(screen);
+    repaintScreen(screen);
+  }
+  EXPECT_EQ(drawnScreen(screen, platform), drawnScreen(atLast, fresh));
+  EXPECT_EQ(screen.cursorRow, atLast.cursorRow);
+  EXPECT_EQ(screen.cursorColumn, atLast.cursorColumn);
+}
+
 TEST_F(ScreenSizeTest, AfterAnySizesTheScreenIsDrawnAsAtTheLastFromTheStart) {
   const std::vector<std::vector<ScreenSize>> runs = {
       {{25, 80}, {4, 12}, {25, 80}},
@@ -119,23 +143,7 @@ TEST_F(ScreenSizeTest, AfterAnySizesTheScreenIsDrawnAsAtTheLastFromTheStart) {
     const ScreenSize last = sizes.back();
     SCOPED_TRACE(testing::Message()
                  << sizes.size() << " sizes, the last " << last.rows << "x" << last.columns);
-    MemoryPlatform fresh;
-    fresh.size = last;
-    Screen atLast;
-    startScreen(atLast, fresh);
-    writeLines(atLast);
-    platform.size = sizes.front();
-    screen = Screen{};
-    startScreen(screen, platform);
-    writeLines(screen);
-    for (const ScreenSize& size : sizes) {
-      platform.size = size;
-      refreshScreenSize(screen);
-      repaintScreen(screen);
-    }
-    EXPECT_EQ(drawnScreen(screen, platform), drawnScreen(atLast, fresh));
-    EXPECT_EQ(screen.cursorRow, atLast.cursorRow);
-    EXPECT_EQ(screen.cursorColumn, atLast.cursorColumn);
+    expectDrawnAsAtTheLast(platform, screen, sizes, writeLines);
   }
 }
 
@@ -161,23 +169,7 @@ TEST_F(ScreenSizeTest, EnterInsideAWrappedAnswerIsLaidOutAsAtEveryWidth) {
     const ScreenSize last = sizes.back();
     SCOPED_TRACE(testing::Message() << sizes.size() << " sizes, from " << sizes.front().columns
                                     << " to " << last.columns);
-    MemoryPlatform fresh;
-    fresh.size = last;
-    Screen atLast;
-    startScreen(atLast, fresh);
-    writeSplitAnswer(atLast);
-    platform.size = sizes.front();
-    screen = Screen{};
-    startScreen(screen, platform);
-    writeSplitAnswer(screen);
-    for (const ScreenSize& size : sizes) {
-      platform.size = size;
-      refreshScreenSize(screen);
-      repaintScreen(screen);
-    }
-    EXPECT_EQ(drawnScreen(screen, platform), drawnScreen(atLast, fresh));
-    EXPECT_EQ(screen.cursorRow, atLast.cursorRow);
-    EXPECT_EQ(screen.cursorColumn, atLast.cursorColumn);
+    expectDrawnAsAtTheLast(platform, screen, sizes, writeSplitAnswer);
   }
   // At 100 columns the answer takes one row, the next prompt the row below.
   platform.size = {25, 100};
